@@ -1,0 +1,28 @@
+// Error texts and the message seam.
+#include "UKomplexK.h"
+
+#include <utility>
+
+namespace {
+Meldungsempfaenger& empfaenger()
+{
+    static Meldungsempfaenger e;
+    return e;
+}
+}  // namespace
+
+std::string Fehlertext::KeinGleitkommawert(const std::string& text)
+{
+    return "'" + text + "' ist kein gültiger Gleitkommawert";
+}
+
+void SetzeMeldungsempfaenger(Meldungsempfaenger e)
+{
+    empfaenger() = std::move(e);
+}
+
+void ZeigeMeldung(const std::string& text)
+{
+    if (empfaenger())
+        empfaenger()(text);
+}

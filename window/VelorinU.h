@@ -1,0 +1,144 @@
+// The main window: working state, controls and the handlers of every command.
+#pragma once
+
+#include "UGrafikK.h"
+#include "UKomplexK.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QButtonGroup;
+
+// Everything the program holds, from start to end; nothing is saved.
+struct TArbeitsstand {
+    TKomplexBruch z1B, z2B, zB;  // the master values
+    TKomplex z1D, z2D, zD;       // decimal copies, made by the commands that need them
+    long double xmin = 0.0L, xmax = 0.0L, ymin = 0.0L, ymax = 0.0L;
+    long double xscl = 0.0L, yscl = 0.0L;  // last values of the spacing fields' exit handlers
+    bool raster = false;
+    std::int32_t n = 0;  // iteration steps since "Start"
+    bool ersterPaint = true;
+    TFeld wurzeln;
+    std::int32_t hochN = 0;
+    std::string zaehlerText, nennerText;  // halves of the last split input
+};
+
+// Modal boxes go through here so that tests can record them instead.
+namespace Dialoge {
+// "Ganzzahlüberlauf !!", "Grafik im Clipboard !": text, title, one OK button.
+extern std::function<void(const QString&)> Meldung;
+// The standard error box: the text (with its full stop), an error icon.
+extern std::function<void(const QString&)> Fehler;
+// The application title: the program file's name up to its first ".",
+// every letter after the first in lower case.
+QString Anwendungstitel();
+// The error text as the error box shows it: a "." is added when the last
+// character sorts after "." by character code.
+QString MitPunkt(const QString& text);
+}  // namespace Dialoge
+
+// Splits at the first "/": numerator text and denominator text ("1" when
+// there is no "/"). Nothing is trimmed.
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TArbeitsstand& Stand() { return stand_; }
+    const TArbeitsstand& Stand() const { return stand_; }
+
+    // Clears the plot and draws the empty coordinate system of the view.
+    void KosNeu();
+
+    // Handlers, named by control and event. Each runs its command inside the
+    // error guard; the Sender of the original toolkit is not needed.
+    void FormCreate();
+    void Editz1ReExit();
+    void Editz1ImExit();
+    void Editz2ReExit();
+    void Editz2ImExit();
+    void EditzReExit();
+    void EditzImExit();
+    void EditxsclExit();
+    void EditysclExit();
+    void ButtonBerechneBruchClick();
+    void CheckBoxRasterClick();
+    void SpeedButtonGrafikResetClick();
+    void SpeedButton1Click();
+    void ButtonStarteIterClick();
+    void ButtonZgleichNullClick();
+    void ButtonIteriereClick();
+    void SpeedButtonZoomOutClick();
+    void SpeedButtonZoomInClick();
+    void ButtonGleichungLoesenClick();
+    void CheckBoxVerbindeOPClick();
+    void CheckBoxZ2ZeichnenClick();
+
+    // Drawing primitives of the orbit and the solver on ZeichenCanvas.
+    static void ZeichnePunkt(int r, QColor farbe, long double x, long double y, long double xmin,
+                             long double xmax, long double ymin, long double ymax);
+    static void ZeichneKreis(QColor farbe, long double xm, long double ym, long double r,
+                             long double xmin, long double xmax, long double ymin, long double ymax);
+
+    // Controls directly on the window.
+    QLabel *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
+        *LabelOp, *Label4, *Label11, *Label_z1_Betrag, *Label9;
+    QLineEdit *Editz1Re, *Editz1Im, *Editz2Re, *Editz2Im, *EditzRe, *EditzIm, *EditZBetrag;
+    QGroupBox *GroupBoxOps, *GroupBoxIteration, *GroupBoxGleichungLoesen, *GroupBoxGrafik;
+    // GroupBoxOps.
+    QGroupBox *RadioGroupBruchDezimal, *RadioGroupOp;
+    QButtonGroup *MethodeGruppe, *OpGruppe;
+    QPushButton* ButtonBerechneBruch;
+    // GroupBoxIteration.
+    QLabel *Label1Iterformel, *LabelN;
+    QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
+    // GroupBoxGleichungLoesen.
+    QPushButton* ButtonGleichungLoesen;
+    QLabel *Labelzzhoch, *Labelgleichz2;
+    QComboBox* ComboBoxHochN;
+    QCheckBox *CheckBoxZ2Zeichnen, *CheckBoxVerbindeOP;
+    QPlainTextEdit* Memo1;
+    // GroupBoxGrafik.
+    QCheckBox* CheckBoxRaster;
+    QLabel *Labelxscl, *Labelyscl;
+    QLineEdit *Editxscl, *Edityscl;
+    QToolButton *SpeedButtonZoomOut, *SpeedButtonZoomIn, *SpeedButton1, *SpeedButtonGrafikReset;
+    TPaintBox* PaintBox1;
+
+    // Selected index of a radio group (0-based), as the commands read it.
+    int MethodeIndex() const;
+    int OperationIndex() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ErzeugeSteuerelemente();
+    void VerbindeHandler();
+    // Runs a command; an error of the arithmetic ends it and shows the box.
+    void Ausfuehren(const std::function<void()>& befehl);
+    // The common exit handler of the six fraction fields.
+    void BruchfeldExit(QLineEdit* feld, TBruch& ziel);
+    // The common exit handler of the two spacing fields.
+    void SkalaExit(QLineEdit* feld, long double& ziel);
+    void FokusZurueck(QWidget* feld);
+    void SchreibeBetragBruch();
+    void FormPaint();
+
+    TArbeitsstand stand_;
+};
