@@ -136,6 +136,11 @@ const FehlerFall fehlerFaelle[] = {
     {"RundeAuf_quotient_beyond_int64_18_decimals", [] { RundeAuf(10.0L, 18); }, UngueltigeOperation},
     {"RundeAuf_beyond_double", [] { RundeAuf(1e309L, 0); }, Ueberlauf},
     {"RundeAuf_beyond_double_negative", [] { RundeAuf(-1e4000L, 8); }, Ueberlauf},
+    {"KZuText_real_part_beyond_int64", [] { KZuText({1e11L, 0}, 8); }, UngueltigeOperation},
+    {"KZuText_imaginary_part_beyond_int64", [] { KZuText({0, -1e11L}, 8); }, UngueltigeOperation},
+    {"KZuText_real_part_beyond_double", [] { KZuText({2e308L, 0}, 8); }, Ueberlauf},
+    // The real part is rounded first, so its error wins.
+    {"KZuText_real_part_fails_first", [] { KZuText({1e11L, 1e4000L}, 8); }, UngueltigeOperation},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, KomplexFehler, testing::ValuesIn(fehlerFaelle),
@@ -187,6 +192,40 @@ const RundeFall rundeFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RundeAufTest, testing::ValuesIn(rundeFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- KZuText
+
+struct TextFall {
+    const char* name;
+    TKomplex z;
+    int d;
+    std::string erwartet;
+};
+
+class KZuTextTest : public testing::TestWithParam<TextFall> {};
+
+TEST_P(KZuTextTest, Text)
+{
+    EXPECT_EQ(KZuText(GetParam().z, GetParam().d), GetParam().erwartet);
+}
+
+const TextFall textFaelle[] = {
+    {"Conjugate_of_two_has_minus_zero_imaginary", KKonj({2, 0}), 8, "  2+i*0"},
+    {"Thirds", {1.0L / 3.0L, 2.0L / 3.0L}, 8, "  0,33333333+i*0,66666667"},
+    {"Negative_parts", {-0.5L, -0.25L}, 8, " -0,5-i*0,25"},
+    {"One", {1, 0}, 8, "  1+i*0"},
+    // Both parts round to 0; lead and sign follow the unrounded values.
+    {"Tiny_negative_parts", {-1e-9L, -1e-9L}, 8, " 0-i*0"},
+    {"Negative_zeros_count_as_non_negative", {-0.0L, -0.0L}, 8, "  0+i*0"},
+    {"Ties_to_even", {2.5L, 3.5L}, 0, "  2+i*4"},
+    {"Small_part_in_exponent_notation", {0.00001234L, 0}, 8, "  1,234E-5+i*0"},
+    {"Point_75_at_one_decimal", {0.75L, -0.75L}, 1, "  0,7-i*0,7"},
+    {"Start_value", {-3.0L / 10.0L, 7.0L / 10.0L}, 8, " -0,3+i*0,7"},
+    {"Large_parts", {9.1e10L, -8.7654321987654e10L}, 3, "  91000000000-i*87654321987,654"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KZuTextTest, testing::ValuesIn(textFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
