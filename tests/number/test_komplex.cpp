@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -35,6 +36,9 @@ struct ZweiStellig {
     TKomplex a, b;
     TKomplex erwartet;
 };
+
+// Test listings show the row name, not the bytes of the row.
+void PrintTo(const ZweiStellig& fall, std::ostream* os) { *os << fall.name; }
 
 class KomplexBinaer : public testing::TestWithParam<ZweiStellig> {};
 
@@ -109,6 +113,8 @@ struct FehlerFall {
     std::string text;
 };
 
+void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
+
 class KomplexFehler : public testing::TestWithParam<FehlerFall> {};
 
 TEST_P(KomplexFehler, ThrowsExactText)
@@ -156,6 +162,8 @@ struct RundeFall {
     double toleranz;  // 0: exactly
 };
 
+void PrintTo(const RundeFall& fall, std::ostream* os) { *os << fall.name; }
+
 class RundeAufTest : public testing::TestWithParam<RundeFall> {};
 
 TEST_P(RundeAufTest, Rounds)
@@ -202,6 +210,8 @@ struct TextFall {
     int d;
     std::string erwartet;
 };
+
+void PrintTo(const TextFall& fall, std::ostream* os) { *os << fall.name; }
 
 class KZuTextTest : public testing::TestWithParam<TextFall> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct ArgFall {
     long double erwartet;
     long double toleranz;  // 0: exactly
 };
+
+// Test listings show the row name, not the bytes of the row.
+void PrintTo(const ArgFall& fall, std::ostream* os) { *os << fall.name; }
 
 class KArgTest : public testing::TestWithParam<ArgFall> {};
 
@@ -78,6 +82,8 @@ struct PotenzFall {
     long double erwartet;
     long double relToleranz;  // 0: exactly
 };
+
+void PrintTo(const PotenzFall& fall, std::ostream* os) { *os << fall.name; }
 
 class PotenzTest : public testing::TestWithParam<PotenzFall> {};
 
@@ -126,6 +132,8 @@ struct KPotenzFall {
     long double toleranz;  // 0: exactly
 };
 
+void PrintTo(const KPotenzFall& fall, std::ostream* os) { *os << fall.name; }
+
 class KPotenzTest : public testing::TestWithParam<KPotenzFall> {};
 
 TEST_P(KPotenzTest, Value)
@@ -169,6 +177,8 @@ struct WurzelFall {
     std::vector<std::pair<std::size_t, TKomplex>> bekannteWurzeln;  // (k, root k)
     long double toleranz;
 };
+
+void PrintTo(const WurzelFall& fall, std::ostream* os) { *os << fall.name; }
 
 class KWurzelnTest : public testing::TestWithParam<WurzelFall> {};
 
@@ -253,6 +263,8 @@ struct FehlerFall {
     std::function<void()> aufruf;
     std::string text;
 };
+
+void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
 
 class PotenzFehler : public testing::TestWithParam<FehlerFall> {};
 
