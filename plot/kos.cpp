@@ -77,12 +77,15 @@ void ZeichneBeschriftung(int px, int py, bool horizontal, long double wert)
         text += QStringLiteral(",0");
     const QSize masse = ZeichenCanvas->TextExtent(text);
     // In long double, so that a label far off cannot overflow an int.
+    // Centring divides whole pixels: an odd width leaves the extra pixel right.
+    const int halbeBreite = masse.width() / 2;
+    const int halbeHoehe = masse.height() / 2;
     const long double x = px;
     const long double y = py;
     if (horizontal)
-        ZeichenCanvas->TextOut(x - masse.width() / 2, y + AbstandUnterAchse, text);
+        ZeichenCanvas->TextOut(x - halbeBreite, y + AbstandUnterAchse, text);
     else
-        ZeichenCanvas->TextOut(x - masse.width() - AbstandLinksAchse, y - masse.height() / 2, text);
+        ZeichenCanvas->TextOut(x - masse.width() - AbstandLinksAchse, y - halbeHoehe, text);
 }
 
 void ZeichneTeilung(long double xmin, long double xmax, long double ymin, long double ymax,
