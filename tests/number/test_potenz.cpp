@@ -1,0 +1,299 @@
+// Argument, real powers and n-th roots over extended reals.
+#include "UKomplexK.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Fehlertext::DivisionDurchNullReal;
+using Fehlertext::UngueltigeOperation;
+using Fehlertext::Ueberlauf;
+
+std::string fehlerVon(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Rechenfehler& e) {
+        return e.what();
+    }
+    return "(kein Fehler)";
+}
+
+const TKomplex startwert{-3.0L / 10.0L, 7.0L / 10.0L};
+
+// sin of the extended value of pi: pi lies 5.0165e-20 below it.
+constexpr long double sinPiExt = -5.0165576126683320235e-20L;
+
+// ---------------------------------------------------------------- KArg
+
+struct ArgFall {
+    const char* name;
+    TKomplex z;
+    long double erwartet;
+    long double toleranz;  // 0: exactly
+};
+
+// Test listings show the row name, not the bytes of the row.
+void PrintTo(const ArgFall& fall, std::ostream* os) { *os << fall.name; }
+
+class KArgTest : public testing::TestWithParam<ArgFall> {};
+
+TEST_P(KArgTest, Angle)
+{
+    const auto& p = GetParam();
+    const long double r = KArg(p.z);
+    if (p.toleranz == 0.0L)
+        EXPECT_EQ(r, p.erwartet);
+    else
+        EXPECT_NEAR(static_cast<double>(r), static_cast<double>(p.erwartet), static_cast<double>(p.toleranz));
+}
+
+const ArgFall argFaelle[] = {
+    {"Positive_real_axis", {1, 0}, 0.0L, 0},
+    {"Negative_real_axis", {-1, 0}, Pi, 0},
+    {"Positive_imaginary_axis", {0, 1}, PiHalbe, 0},
+    {"Negative_imaginary_axis", {0, -1}, DreiPiHalbe, 0},
+    {"Origin", {0, 0}, 0.0L, 0},
+    {"Negative_zeros_count_as_zero", {-0.0L, -0.0L}, 0.0L, 0},
+    {"Negative_real_with_minus_zero_imaginary", {-1, -0.0L}, Pi, 0},
+    {"Imaginary_with_minus_zero_real", {-0.0L, 2}, PiHalbe, 0},
+    {"Fourth_quadrant", {1, -1}, -Pi / 4, 1e-18L},
+    {"Third_quadrant", {-1, -1}, 5 * Pi / 4, 1e-18L},
+    {"Second_quadrant", {-1, 1}, 3 * Pi / 4, 1e-18L},
+    {"First_quadrant", {1, 1}, Pi / 4, 1e-18L},
+    {"Start_value", startwert, 1.9756881130799802L, 1e-15L},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- Potenz
+
+struct PotenzFall {
+    const char* name;
+    long double basis, exponent;
+    long double erwartet;
+    long double relToleranz;  // 0: exactly
+};
+
+void PrintTo(const PotenzFall& fall, std::ostream* os) { *os << fall.name; }
+
+class PotenzTest : public testing::TestWithParam<PotenzFall> {};
+
+TEST_P(PotenzTest, Value)
+{
+    const auto& p = GetParam();
+    const long double r = Potenz(p.basis, p.exponent);
+    if (p.relToleranz == 0.0L)
+        EXPECT_EQ(r, p.erwartet);
+    else
+        EXPECT_LE(std::fabs(r - p.erwartet), p.relToleranz * std::fabs(p.erwartet))
+            << static_cast<double>(r);
+}
+
+const PotenzFall potenzFaelle[] = {
+    {"Zero_exponent", 5, 0, 1, 0},
+    {"Zero_to_the_zero", 0, 0, 1, 0},
+    {"Zero_to_positive_integer", 0, 2, 0, 0},
+    {"Zero_to_positive_fraction", 0, 0.5L, 0, 0},
+    {"Minus_zero_to_positive", -0.0L, 3, 0, 0},
+    {"Two_to_the_ten", 2, 10, 1024, 0},
+    {"Negative_basis_odd_integer", -2, 3, -8, 0},
+    {"Negative_integer_exponent", 2, -2, 0.25L, 0},
+    {"Exponent_one_is_the_basis", 0.7L, 1, 0.7L, 0},
+    // 3^40 needs all 64 significand bits: only the exact product chain hits it.
+    {"Three_to_the_forty_exact", 3, 40, 12157665459056928801.0L, 0},
+    {"Largest_integer_exponent_rule", 1, 2147483647.0L, 1, 0},
+    {"Fractional_exponent", 2, 0.5L, 1.41421356237309504880L, 1e-18L},
+    {"Exponent_beyond_int32_uses_logarithm", 1.0L + 0x1p-40L, 2147483648.0L,
+     std::exp(2147483648.0L * std::log1p(0x1p-40L)), 1e-15L},
+    {"Tiny_result", 10, -4000, 1e-4000L, 1e-17L},
+    {"Result_below_the_range_becomes_zero", 0.1L, 5000, 0, 0},
+    {"Logarithm_rule_underflows_to_zero", 0.5L, 20000.5L, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- KPotenz
+
+struct KPotenzFall {
+    const char* name;
+    TKomplex z;
+    long double x;
+    TKomplex erwartet;
+    long double toleranz;  // 0: exactly
+};
+
+void PrintTo(const KPotenzFall& fall, std::ostream* os) { *os << fall.name; }
+
+class KPotenzTest : public testing::TestWithParam<KPotenzFall> {};
+
+TEST_P(KPotenzTest, Value)
+{
+    const auto& p = GetParam();
+    const TKomplex r = KPotenz(p.z, p.x);
+    if (p.toleranz == 0.0L) {
+        EXPECT_EQ(r.Re, p.erwartet.Re);
+        EXPECT_EQ(r.Im, p.erwartet.Im);
+    } else {
+        EXPECT_LE(std::fabs(r.Re - p.erwartet.Re), p.toleranz) << static_cast<double>(r.Re);
+        EXPECT_LE(std::fabs(r.Im - p.erwartet.Im), p.toleranz) << static_cast<double>(r.Im);
+    }
+}
+
+const long double wurzelHalb = 0.70710678118654752440L;
+
+const KPotenzFall kPotenzFaelle[] = {
+    {"Zero_to_the_zero", {0, 0}, 0, {1, 0}, 0},
+    {"Zero_squared", {0, 0}, 2, {0, 0}, 0},
+    {"Two_to_the_ten_exact", {2, 0}, 10, {1024, 0}, 0},
+    // 2·(pi/2) is the extended pi, whose sine is a tiny negative number.
+    {"i_squared", {0, 1}, 2, {-1, sinPiExt}, 1e-30L},
+    {"Root_of_minus_i_has_angle_3pi_4", {0, -1}, 0.5L, {-wurzelHalb, wurzelHalb}, 1e-18L},
+    {"Root_of_minus_one", {-1, 0}, 0.5L, {-2.5082788063341660118e-20L, 1}, 1e-30L},
+    {"Cube_of_one_plus_i", {1, 1}, 3, {-2, 2}, 1e-17L},
+    {"Reciprocal_of_one_plus_i", {1, 1}, -1, {0.5L, -0.5L}, 1e-18L},
+    {"Start_value_squared", startwert, 2, {-0.4L, -0.42L}, 1e-17L},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- KWurzeln
+
+struct WurzelFall {
+    const char* name;
+    TKomplex z;
+    int n;
+    long double radius, winkel;
+    std::vector<std::pair<std::size_t, TKomplex>> bekannteWurzeln;  // (k, root k)
+    long double toleranz;
+};
+
+void PrintTo(const WurzelFall& fall, std::ostream* os) { *os << fall.name; }
+
+class KWurzelnTest : public testing::TestWithParam<WurzelFall> {};
+
+TEST_P(KWurzelnTest, RadiusAngleAndRoots)
+{
+    const auto& p = GetParam();
+    const TWurzeln w = KWurzeln(p.z, p.n);
+    ASSERT_EQ(w.wurzeln.size(), static_cast<std::size_t>(p.n));
+    EXPECT_NEAR(static_cast<double>(w.radius), static_cast<double>(p.radius), static_cast<double>(p.toleranz));
+    EXPECT_NEAR(static_cast<double>(w.winkel), static_cast<double>(p.winkel), static_cast<double>(p.toleranz));
+    for (const auto& [k, wurzel] : p.bekannteWurzeln) {
+        SCOPED_TRACE("root " + std::to_string(k));
+        ASSERT_LT(k, w.wurzeln.size());
+        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Re), static_cast<double>(wurzel.Re),
+                    static_cast<double>(p.toleranz));
+        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Im), static_cast<double>(wurzel.Im),
+                    static_cast<double>(p.toleranz));
+    }
+    // Every root lies on the circle and, raised to n, gives z back.
+    for (std::size_t k = 0; k < w.wurzeln.size(); ++k) {
+        SCOPED_TRACE("root " + std::to_string(k));
+        TKomplex potenz{1, 0};
+        for (int i = 0; i < p.n; ++i)
+            potenz = KMul(potenz, w.wurzeln[k]);
+        EXPECT_NEAR(static_cast<double>(KBetrag(w.wurzeln[k])), static_cast<double>(w.radius), 1e-15);
+        EXPECT_NEAR(static_cast<double>(potenz.Re), static_cast<double>(p.z.Re), 1e-15);
+        EXPECT_NEAR(static_cast<double>(potenz.Im), static_cast<double>(p.z.Im), 1e-15);
+    }
+}
+
+const WurzelFall wurzelFaelle[] = {
+    {"Fifth_roots_of_start_value", startwert, 5, 0.9469843446L, 1.9756881131L,
+     {{0, {0.8740131376L, 0.3645276179L}}, {3, {-0.4928275238L, -0.8086410704L}}}, 1e-9L},
+    {"Square_roots_of_one", {1, 0}, 2, 1, 0, {{0, {1, 0}}, {1, {-1, 0}}}, 1e-18L},
+    {"Square_roots_of_i", {0, 1}, 2, 1, PiHalbe,
+     {{0, {wurzelHalb, wurzelHalb}}, {1, {-wurzelHalb, -wurzelHalb}}}, 1e-18L},
+    {"Square_roots_of_minus_i", {0, -1}, 2, 1, DreiPiHalbe,
+     {{0, {-wurzelHalb, wurzelHalb}}, {1, {wurzelHalb, -wurzelHalb}}}, 1e-18L},
+    {"Cube_roots_of_zero", {0, 0}, 3, 0, 0, {{0, {0, 0}}, {1, {0, 0}}, {2, {0, 0}}}, 0},
+    {"Sixteen_roots_of_start_value", startwert, 16, 0.9831213437L, 1.9756881131L, {}, 1e-9L},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KWurzeln, SecondSquareRootOfOneHasTinyNegativeImaginaryPart)
+{
+    const TWurzeln w = KWurzeln({1, 0}, 2);
+    EXPECT_EQ(w.radius, 1.0L);
+    EXPECT_EQ(w.winkel, 0.0L);
+    EXPECT_EQ(w.wurzeln[0].Re, 1.0L);
+    EXPECT_EQ(w.wurzeln[0].Im, 0.0L);
+    EXPECT_EQ(w.wurzeln[1].Re, -1.0L);
+    EXPECT_EQ(w.wurzeln[1].Im, sinPiExt);
+}
+
+TEST(KWurzeln, OneRootIsTheNumberItself)
+{
+    const TWurzeln w = KWurzeln(startwert, 1);
+    ASSERT_EQ(w.wurzeln.size(), 1u);
+    EXPECT_EQ(w.radius, KBetrag(startwert));  // exponent 1: the modulus itself
+    EXPECT_EQ(w.winkel, KArg(startwert));
+    EXPECT_NEAR(static_cast<double>(w.wurzeln[0].Re), -0.3, 1e-18);
+    EXPECT_NEAR(static_cast<double>(w.wurzeln[0].Im), 0.7, 1e-18);
+}
+
+// Root k has the angle ((k·2)·pi + angle)/n, evaluated in that order.
+TEST(KWurzeln, AngleOfEachRoot)
+{
+    const TWurzeln w = KWurzeln(startwert, 16);
+    for (int k = 0; k < 16; ++k) {
+        const long double t = ((static_cast<long double>(k) * 2) * Pi + w.winkel) / 16;
+        EXPECT_EQ(w.wurzeln[static_cast<std::size_t>(k)].Re, std::cos(t) * w.radius) << k;
+        EXPECT_EQ(w.wurzeln[static_cast<std::size_t>(k)].Im, std::sin(t) * w.radius) << k;
+    }
+}
+
+// ---------------------------------------------------------------- errors
+
+struct FehlerFall {
+    const char* name;
+    std::function<void()> aufruf;
+    std::string text;
+};
+
+void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
+
+class PotenzFehler : public testing::TestWithParam<FehlerFall> {};
+
+TEST_P(PotenzFehler, ThrowsExactText)
+{
+    EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text);
+}
+
+const FehlerFall fehlerFaelle[] = {
+    {"Potenz_zero_to_negative_integer", [] { Potenz(0, -1); }, DivisionDurchNullReal},
+    {"Potenz_minus_zero_to_negative_integer", [] { Potenz(-0.0L, -3); }, DivisionDurchNullReal},
+    {"Potenz_zero_to_negative_fraction", [] { Potenz(0, -0.5L); }, DivisionDurchNullReal},
+    {"Potenz_negative_basis_fraction", [] { Potenz(-8, 1.0L / 3.0L); }, UngueltigeOperation},
+    {"Potenz_overflow", [] { Potenz(10, 5000); }, Ueberlauf},
+    {"Potenz_overflow_in_squaring", [] { Potenz(2, 2147483647.0L); }, Ueberlauf},
+    {"Potenz_overflow_in_exponential", [] { Potenz(10, 5000.5L); }, Ueberlauf},
+    // The power is formed first and inverted afterwards, so 10^5000 overflows
+    // before its reciprocal could underflow.
+    {"Potenz_negative_exponent_overflows_before_reciprocal", [] { Potenz(10, -5000); }, Ueberlauf},
+    {"KPotenz_zero_to_minus_one", [] { KPotenz({0, 0}, -1); }, DivisionDurchNullReal},
+    {"KPotenz_zero_to_minus_half", [] { KPotenz({0, 0}, -0.5L); }, DivisionDurchNullReal},
+    {"KPotenz_modulus_ten_to_5000", [] { KPotenz({0, 10}, 5000); }, Ueberlauf},
+    {"KPotenz_modulus_overflow", [] { KPotenz({1.1e2466L, 0}, 0.5L); }, Ueberlauf},
+    {"KArg_quotient_overflow", [] { KArg({1e-3000L, 1e3000L}); }, Ueberlauf},
+    {"KWurzeln_n_zero", [] { KWurzeln(startwert, 0); }, DivisionDurchNullReal},
+    {"KWurzeln_modulus_overflow", [] { KWurzeln({1.1e2466L, 1}, 2); }, Ueberlauf},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
