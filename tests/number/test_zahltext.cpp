@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ struct ZahlZeile {
     long double x;
     const char* text;
 };
+
+void PrintTo(const ZahlZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
 
 class ZahlZuTextTabelle : public ::testing::TestWithParam<ZahlZeile> {};
 
@@ -324,6 +330,11 @@ struct LeseZeile {
     long double wert;
 };
 
+void PrintTo(const LeseZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
+
 class TextZuZahlGueltig : public ::testing::TestWithParam<LeseZeile> {};
 
 TEST_P(TextZuZahlGueltig, LiestDenKorrektGerundetenWert)
@@ -362,6 +373,9 @@ INSTANTIATE_TEST_SUITE_P(Texte, TextZuZahlGueltig, ::testing::Values(
     LeseZeile{"UnterlaufZuNull", "1E-4952", 0.0L},
     LeseZeile{"RiesigerNegativerExponent", "-1E-999999999999999999999", -0.0L},
     LeseZeile{"NullMitRiesigemExponent", "0E999999999999999999999", 0.0L},
+    LeseZeile{"KommaMitLeerzeichen", " , ", 0.0L},
+    LeseZeile{"PlusOhneGanzteil", "+,5", 0.5L},
+    LeseZeile{"ExponentUeberInt32Unterlauf", "1E-2147483649", 0.0L},
     LeseZeile{"ExponentMitFuehrendenNullen", "1E00000000000000000000000003", 1000.0L},
     LeseZeile{"TausendNullenUndExponent", "1" + std::string(5000, '0') + "E-5000", 1.0L},
     LeseZeile{"TausendNachkommaNullen", "0," + std::string(5000, '0') + "1E5001", 1.0L}),
@@ -371,6 +385,11 @@ struct FehlerZeile {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const FehlerZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
 
 class TextZuZahlUngueltig : public ::testing::TestWithParam<FehlerZeile> {};
 
@@ -416,6 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Texte, TextZuZahlUngueltig, ::testing::Values(
     FehlerZeile{"UeberlaufNegativ", "-1E4933"},
     FehlerZeile{"KnappUeberGroesste", "1,18973149535724E4932"},
     FehlerZeile{"RiesigerExponent", "1E999999999999999999999"},
+    FehlerZeile{"ExponentUeberInt32", "1E2147483648"},
+    FehlerZeile{"KleineMantisseRiesigerExponent", "0,0000000001E99999999999999999999"},
     FehlerZeile{"LangeZahlUeberlauf", std::string(5000, '9')}),
     ZeilenName<FehlerZeile>);
 
@@ -444,6 +465,11 @@ struct GanzZeile {
     const char* text;
 };
 
+void PrintTo(const GanzZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
+
 class GanzZuTextTabelle : public ::testing::TestWithParam<GanzZeile> {};
 
 TEST_P(GanzZuTextTabelle, SchreibtDezimal)
@@ -467,6 +493,11 @@ struct GanzLeseZeile {
     const char* text;
     std::int32_t wert;
 };
+
+void PrintTo(const GanzLeseZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
 
 class TextZuGanzGueltig : public ::testing::TestWithParam<GanzLeseZeile> {};
 
@@ -509,6 +540,11 @@ struct GanzFehlerZeile {
     const char* name;
     const char* text;
 };
+
+void PrintTo(const GanzFehlerZeile& zeile, std::ostream* os)
+{
+    *os << zeile.name;
+}
 
 class TextZuGanzUngueltig : public ::testing::TestWithParam<GanzFehlerZeile> {};
 
