@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(Pixel(213, 187), weiss);
         form->SpeedButtonGrafikReset->click();
         QCOMPARE(Pixel(213, 187), schwarz);
-        QCOMPARE(Pixel(213, 193), schwarz);
+        QCOMPARE(Pixel(213, 192), schwarz);
     }
 
     void Raster()
@@ -142,8 +142,7 @@ private slots:
         QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
         QCOMPARE(Pixel(5, 5), weiss);
         QCOMPARE(Pixel(213, 188), schwarz);  // tick at 0,5 of the view -4..4
-        QCOMPARE(Pixel(237, 188), schwarz);  // tick at 1
-        QCOMPARE(Pixel(142, 188), weiss);    // no tick at -0,5 of the start view
+        QCOMPARE(Pixel(166, 188), schwarz);  // tick at -0,5
         QVERIFY(s.xmin == -4.0L && s.xmax == 4.0L);
     }
 

@@ -14,8 +14,9 @@
 
 namespace {
 
-enum { dezimal = 0, brueche = 1 };
-enum { plus = 0, minus = 1, mal = 2, durch = 3, kuerze = 4, hoch = 5 };
+// Item indices of the two radio groups.
+constexpr int dezimal = 0, brueche = 1;
+constexpr int plus = 0, minus = 1, mal = 2, durch = 3, kuerze = 4, hoch = 5;
 
 const QString ueberlauf = QStringLiteral("Meldung: Ganzzahlüberlauf !!");
 

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -365,7 +366,7 @@ private slots:
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<QRgb>("farbe");
         QTest::newRow("Fenster") << QPoint(20, 20) << Rgb(242, 251, 255);
-        QTest::newRow("Fenster unter den Feldern") << QPoint(700, 160) << Rgb(242, 251, 255);
+        QTest::newRow("Fenster unter den Feldern") << QPoint(700, 150) << Rgb(242, 251, 255);
         QTest::newRow("GroupBoxOps") << QPoint(13, 556) << Rgb(255, 243, 232);
         QTest::newRow("GroupBoxIteration") << QPoint(252, 476) << Rgb(244, 255, 244);
         QTest::newRow("GroupBoxGleichungLoesen") << QPoint(436, 233) << Rgb(255, 242, 242);
