@@ -1,27 +1,28 @@
 // The main window: working state, controls and the handlers of every command.
+// The controls are public members; their full types come with this header,
+// so that the commands and the tests can use them directly.
 #pragma once
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <string>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
