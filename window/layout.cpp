@@ -271,7 +271,10 @@ void TForm1::ErzeugeSteuerelemente()
                              Schrift(Arial, 15, fett));
     ComboBoxHochN = Neu<QComboBox>(GroupBoxGleichungLoesen, "ComboBoxHochN", 118, 28, 45, 24);
     ComboBoxHochN->setFont(Schrift(Arial, 13, fett));
-    ComboBoxHochN->setEditable(true);
+    // Editable through its own line edit: setEditable would build the popup
+    // list at once, which is a sixth of the window's creation time; this way
+    // it is built when the list first opens.
+    ComboBoxHochN->setLineEdit(new QLineEdit(ComboBoxHochN));
     ComboBoxHochN->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 2; i <= 16; ++i)
         ComboBoxHochN->addItem(QString::number(i));

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -183,6 +184,13 @@ private slots:
             QCOMPARE(form->ComboBoxHochN->itemText(i), QString::number(i + 2));
         QCOMPARE(form->ComboBoxHochN->currentIndex(), 3);
         QVERIFY(form->ComboBoxHochN->isEditable());
+        QVERIFY(form->ComboBoxHochN->lineEdit());
+        QCOMPARE(form->ComboBoxHochN->lineEdit()->text(), QStringLiteral("5"));
+        form->show();
+        form->ComboBoxHochN->showPopup();
+        QTRY_VERIFY(form->ComboBoxHochN->view()->isVisible());
+        QCOMPARE(form->ComboBoxHochN->view()->model()->rowCount(), 15);
+        form->ComboBoxHochN->hidePopup();
 
         for (QCheckBox* box : {form->CheckBoxRaster, form->CheckBoxZ2Zeichnen, form->CheckBoxVerbindeOP})
             QVERIFY(!box->isChecked());
