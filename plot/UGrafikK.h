@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Pen modes: only copy (the pen colour replaces the pixel) is used.
@@ -100,6 +102,11 @@ public:
 
 private:
     void Geaendert() const;
+    // The metrics of Schrift(), built again only when the font changed.
+    const QFontMetrics& Masse() const;
+    // Width of a text; the last one is kept, since a text is usually
+    // measured right before it is drawn.
+    int Breite(const QString& text) const;
     void DuenneLinie(TPixelPunkt a, TPixelPunkt b);
     void StiftLinie(TPixelPunkt a, TPixelPunkt b);
     void RiesenEllipse(long double l, long double t, long double r, long double b);
@@ -118,6 +125,10 @@ private:
     QColor schriftFarbe_{Qt::black};
     TPixelPunkt position_;
     std::function<void()> geaendert_;
+    mutable QFont masseSchrift_;
+    mutable std::optional<QFontMetrics> masse_;
+    mutable QString gemessenerText_;
+    mutable int gemesseneBreite_ = 0;
 };
 
 // The plot area: owns the surface and shows its image on every repaint.

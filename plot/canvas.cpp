@@ -144,21 +144,6 @@ bool IstGanzUndKlein(long double v)
     return std::fabs(v) <= GanzGrenze && std::nearbyint(v) == v;
 }
 
-// z / n rounded to the nearest integer, halves upwards: floor((2z + n) / 2n).
-std::int64_t GerundeterQuotient(__int128 z, __int128 n)
-{
-    if (n < 0) {
-        z = -z;
-        n = -n;
-    }
-    const __int128 zaehler = 2 * z + n;
-    const __int128 nenner = 2 * n;
-    __int128 q = zaehler / nenner;
-    if (zaehler % nenner != 0 && zaehler < 0)
-        --q;
-    return static_cast<std::int64_t>(q);
-}
-
 void Einrichten(QPainter& maler)
 {
     maler.setRenderHint(QPainter::Antialiasing, false);
@@ -201,7 +186,8 @@ QFont TCanvas::Schrift() const
     // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px, 12 pt -> 16 px.
     schrift.setPixelSize(std::max(1, (schriftGroesse_ * 96 + 36) / 72));
     schrift.setBold(schriftFett_);
-    schrift.setStyleStrategy(QFont::NoAntialias);
+    // Plain Latin labels need no shaping: no kerning, no ligatures.
+    schrift.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     return schrift;
 }
 
@@ -249,30 +235,61 @@ void TCanvas::DuenneLinie(TPixelPunkt a, TPixelPunkt b)
     if (!(von <= bis))
         return;
 
-    const bool ganz = IstGanzUndKlein(ua) && IstGanzUndKlein(va) && IstGanzUndKlein(ub) &&
-                      IstGanzUndKlein(vb);
-    const bool vonB = Ferne(a) > Ferne(b);
-    const long double steigung = (vb - va) / (ub - ua);
     const QRgb farbe = stiftFarbe_.rgb();
     uchar* const bits = bild_.bits();
     const qsizetype zeilenLaenge = bild_.bytesPerLine();
-    for (int u = static_cast<int>(von); u <= static_cast<int>(bis); ++u) {
-        long double v;
-        if (ganz) {
-            const auto ia = static_cast<std::int64_t>(ua);
-            const auto iva = static_cast<std::int64_t>(va);
-            const __int128 z = static_cast<__int128>(u - ia) *
-                               (static_cast<std::int64_t>(vb) - iva);
-            v = static_cast<long double>(iva + GerundeterQuotient(z, static_cast<std::int64_t>(ub) - ia));
-        } else {
-            v = std::floor((vonB ? vb + (u - ub) * steigung : va + (u - ua) * steigung) + 0.5L);
-        }
+    auto setze = [&](int u, long double v) {
         if (!(v >= vAnfang && v < vEnde))
-            continue;
+            return;
         const int x = waagrecht ? u : static_cast<int>(v);
         const int y = waagrecht ? static_cast<int>(v) : u;
         reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
+    };
+    const int erstes = static_cast<int>(von);
+    const int letztes = static_cast<int>(bis);
+
+    if (IstGanzUndKlein(ua) && IstGanzUndKlein(va) && IstGanzUndKlein(ub) && IstGanzUndKlein(vb)) {
+        // Exact: v = va + floor((2 (u - ua) dv + du) / (2 du)) with du > 0,
+        // kept as quotient and remainder from one step to the next.
+        const auto iua = static_cast<std::int64_t>(ua);
+        const auto iva = static_cast<std::int64_t>(va);
+        std::int64_t du = static_cast<std::int64_t>(ub) - iua;
+        std::int64_t dv = static_cast<std::int64_t>(vb) - iva;
+        if (du < 0) {
+            du = -du;
+            dv = -dv;
+        }
+        const __int128 nenner = 2 * static_cast<__int128>(du);
+        const __int128 zaehler = 2 * static_cast<__int128>(erstes - iua) * dv + du;
+        __int128 q = zaehler / nenner;
+        __int128 rest = zaehler % nenner;
+        if (rest < 0) {
+            rest += nenner;
+            --q;
+        }
+        auto v = static_cast<std::int64_t>(q) + iva;
+        auto r = static_cast<std::int64_t>(rest);
+        const auto n = static_cast<std::int64_t>(nenner);
+        for (int u = erstes; u <= letztes; ++u) {
+            setze(u, static_cast<long double>(v));
+            // |dv| <= du, so one correction at most.
+            r += 2 * dv;
+            if (r >= n) {
+                r -= n;
+                ++v;
+            } else if (r < 0) {
+                r += n;
+                --v;
+            }
+        }
+        return;
     }
+
+    // Far off: from the nearer end along the true slope.
+    const bool vonB = Ferne(a) > Ferne(b);
+    const long double steigung = (vb - va) / (ub - ua);
+    for (int u = erstes; u <= letztes; ++u)
+        setze(u, std::floor((vonB ? vb + (u - ub) * steigung : va + (u - ua) * steigung) + 0.5L));
 }
 
 // Wide or patterned pens: cut to the margin in long double, then Qt.
@@ -440,11 +457,32 @@ void TCanvas::FillRect(const QRect& r)
     Geaendert();
 }
 
-void TCanvas::TextOut(long double x, long double y, const QString& text)
+const QFontMetrics& TCanvas::Masse() const
 {
     const QFont schrift = Schrift();
-    const QFontMetrics masse(schrift, &bild_);
-    const int breite = masse.horizontalAdvance(text);
+    if (!masse_ || schrift != masseSchrift_) {
+        masseSchrift_ = schrift;
+        masse_.emplace(schrift, &bild_);
+        gemessenerText_.clear();
+        gemesseneBreite_ = 0;
+    }
+    return *masse_;
+}
+
+int TCanvas::Breite(const QString& text) const
+{
+    const QFontMetrics& masse = Masse();
+    if (text != gemessenerText_) {
+        gemessenerText_ = text;
+        gemesseneBreite_ = masse.horizontalAdvance(text);
+    }
+    return gemesseneBreite_;
+}
+
+void TCanvas::TextOut(long double x, long double y, const QString& text)
+{
+    const QFontMetrics& masse = Masse();
+    const int breite = Breite(text);
     const int hoehe = masse.height();
     // Glyphs may reach a little beyond their box; a text wholly off the
     // image only moves the position.
@@ -453,7 +491,7 @@ void TCanvas::TextOut(long double x, long double y, const QString& text)
         y < clip_.top() + clip_.height() + rand && y + hoehe > clip_.top() - rand) {
         QPainter maler(&bild_);
         Einrichten(maler);
-        maler.setFont(schrift);
+        maler.setFont(masseSchrift_);
         maler.setPen(schriftFarbe_);
         maler.setBackgroundMode(Qt::TransparentMode);
         maler.drawText(QPointF(static_cast<double>(x), static_cast<double>(y) + masse.ascent()), text);
@@ -464,6 +502,5 @@ void TCanvas::TextOut(long double x, long double y, const QString& text)
 
 QSize TCanvas::TextExtent(const QString& text) const
 {
-    const QFontMetrics masse(Schrift(), &bild_);
-    return {masse.horizontalAdvance(text), masse.height()};
+    return {Breite(text), Masse().height()};
 }
