@@ -1,24 +1,28 @@
 // The main window: working state, controls and the handlers of every command.
+// The controls are public members; their full types come with this header,
+// so that the commands and the tests can use them directly.
 #pragma once
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QButtonGroup;
+#include <string>
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
@@ -43,6 +47,7 @@ extern std::function<void(const QString&)> Fehler;
 // The application title: the program file's name up to its first ".",
 // every letter after the first in lower case.
 QString Anwendungstitel();
+QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
@@ -129,6 +134,7 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
+    void SetzeTabReihenfolge();
     void VerbindeHandler();
     // Runs a command; an error of the arithmetic ends it and shows the box.
     void Ausfuehren(const std::function<void()>& befehl);
@@ -137,8 +143,16 @@ private:
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
     void FokusZurueck(QWidget* feld);
+    // The modulus line of zD: "(|z|²) = |z|".
+    void SchreibeBetragDezimal();
+    // The modulus line of zB: "(Zaehler/Nenner) = |z|", the squared modulus
+    // evaluated once for each of its four uses. Throws on an error and then
+    // leaves EditZBetrag as it was.
     void SchreibeBetragBruch();
     void FormPaint();
 
     TArbeitsstand stand_;
+    // Set while a field takes the focus back, so that the control losing it
+    // then does not run its own exit handler.
+    bool fokusRueckgabe_ = false;
 };

@@ -1,0 +1,122 @@
+// The window: from creation to the first paint, against a bare window of the
+// same size with a plot-sized child, and one press of "Berechne " in each
+// method.
+#include "VelorinU.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// Boxes would wait for a click; a benchmark only counts them.
+struct OhneKaesten {
+    OhneKaesten()
+        : meldung(Dialoge::Meldung), fehler(Dialoge::Fehler)
+    {
+        Dialoge::Meldung = [this](const QString&) { ++anzahl; };
+        Dialoge::Fehler = [this](const QString&) { ++anzahl; };
+    }
+    ~OhneKaesten()
+    {
+        Dialoge::Meldung = meldung;
+        Dialoge::Fehler = fehler;
+    }
+    std::function<void(const QString&)> meldung, fehler;
+    int anzahl = 0;
+};
+
+class LeeresFenster : public QWidget {
+public:
+    LeeresFenster()
+    {
+        setFixedSize(980, 595);
+        auto* kind = new QWidget(this);
+        kind->setGeometry(586, 203, 380, 380);
+    }
+    bool gemalt = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override { gemalt = true; }
+};
+
+// Runs the event loop until the window has had its first paint.
+template <typename Fertig>
+bool WarteAufPaint(Fertig fertig)
+{
+    for (int i = 0; i < 100000 && !fertig(); ++i)
+        QCoreApplication::processEvents();
+    return fertig();
+}
+
+using Uhr = std::chrono::steady_clock;
+
+void BM_Form1_BisErsterPaint(benchmark::State& state)
+{
+    OhneKaesten kaesten;
+    for (auto _ : state) {
+        const auto anfang = Uhr::now();
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        const bool gemalt = WarteAufPaint([&] { return !form->Stand().ersterPaint; });
+        state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - anfang).count());
+        if (!gemalt)
+            state.SkipWithError("kein erster Paint");
+        form.reset();
+        QCoreApplication::processEvents();
+    }
+    if (kaesten.anzahl != 0)
+        state.SkipWithError("unerwarteter Kasten");
+}
+BENCHMARK(BM_Form1_BisErsterPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_LeeresFenster_BisErsterPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto anfang = Uhr::now();
+        auto fenster = std::make_unique<LeeresFenster>();
+        fenster->show();
+        const bool gemalt = WarteAufPaint([&] { return fenster->gemalt; });
+        state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - anfang).count());
+        if (!gemalt)
+            state.SkipWithError("kein erster Paint");
+        fenster.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LeeresFenster_BisErsterPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// z1 * z2 with the start values, the product of both methods.
+void Berechne(benchmark::State& state, int methode)
+{
+    OhneKaesten kaesten;
+    TForm1 form;
+    form.MethodeGruppe->button(methode)->click();
+    form.OpGruppe->button(2)->click();
+    for (auto _ : state)
+        form.ButtonBerechneBruch->click();
+    if (kaesten.anzahl != 0)
+        state.SkipWithError("unerwarteter Kasten");
+}
+
+void BM_Berechne_Dezimal(benchmark::State& state)
+{
+    Berechne(state, 0);
+}
+BENCHMARK(BM_Berechne_Dezimal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Berechne_Brueche(benchmark::State& state)
+{
+    Berechne(state, 1);
+}
+BENCHMARK(BM_Berechne_Brueche)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The view controls of the plot: tick-spacing fields, grid, reset, clipboard
+// and the four glyph buttons.
+#include "VelorinU.h"
+#include "glyphen.h"
+#include "kastenprotokoll.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+constexpr QRgb weiss = 0xFFFFFFu, schwarz = 0x000000u, silber = 0xC0C0C0u, rot = 0xFF0000u,
+               blau = 0x0000FFu;
+
+}  // namespace
+
+class TestAnsicht : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Kastenprotokoll> protokoll;
+    std::unique_ptr<TForm1> form;
+
+    QRgb Pixel(int x, int y) const { return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu; }
+
+    bool AllesWeiss() const
+    {
+        const QImage& bild = form->PaintBox1->Canvas().Bild();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if ((bild.pixel(x, y) & 0xFFFFFFu) != weiss)
+                    return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        protokoll = std::make_unique<Kastenprotokoll>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(!form->Stand().ersterPaint);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        const QStringList unerwartet = protokoll->Nimm();
+        protokoll.reset();
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+    }
+
+    void Abstandsfelder_data()
+    {
+        QTest::addColumn<bool>("xFeld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("fokusZurueck");
+        for (bool x : {true, false}) {
+            const char* f = x ? "xscl " : "yscl ";
+            QTest::addRow("%snegativ", f) << x << "-0,25" << "0,25" << 0.25 << false;
+            QTest::addRow("%snegativ ganz", f) << x << "-3" << "3" << 3.0 << false;
+            QTest::addRow("%snull", f) << x << "0" << "1" << 1.0 << false;
+            QTest::addRow("%sminus null", f) << x << "-0" << "1" << 1.0 << false;
+            QTest::addRow("%spositiv bleibt", f) << x << "0,75" << "0,75" << 0.75 << false;
+            QTest::addRow("%sBlanks bleiben", f) << x << " 2 " << " 2 " << 2.0 << false;
+            QTest::addRow("%sExponent", f) << x << "1E-1" << "1E-1" << 0.1 << false;
+            QTest::addRow("%skeine Zahl", f) << x << "abc" << "abc" << 0.5 << true;
+            QTest::addRow("%sPunkt", f) << x << "0.5" << "0.5" << 0.5 << true;
+        }
+    }
+
+    void Abstandsfelder()
+    {
+        QFETCH(bool, xFeld);
+        QFETCH(QString, text);
+        QFETCH(QString, danach);
+        QFETCH(double, wert);
+        QFETCH(bool, fokusZurueck);
+        QLineEdit* feld = xFeld ? form->Editxscl : form->Edityscl;
+        const QImage vorher = form->PaintBox1->Canvas().Bild().copy();
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->setText(text);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QTest::qWait(20);
+        QCOMPARE(feld->text(), danach);
+        const long double gespeichert = xFeld ? form->Stand().xscl : form->Stand().yscl;
+        QCOMPARE(static_cast<double>(gespeichert), wert);
+        QCOMPARE(QApplication::focusWidget() == feld, fokusZurueck);
+        // Nothing is redrawn until the next redraw.
+        QVERIFY(form->PaintBox1->Canvas().Bild() == vorher);
+    }
+
+    // The new spacing shows at the next redraw: a tick at x = 0,25.
+    void AbstandZeigtSichBeimNaechstenNeuzeichnen()
+    {
+        form->Editxscl->setFocus(Qt::MouseFocusReason);
+        form->Editxscl->setText(QStringLiteral("-0,25"));
+        QTest::keyClick(form->Editxscl, Qt::Key_Tab);
+        QCOMPARE(Pixel(213, 187), weiss);
+        form->SpeedButtonGrafikReset->click();
+        QCOMPARE(Pixel(213, 187), schwarz);
+        QCOMPARE(Pixel(213, 192), schwarz);
+    }
+
+    void Raster()
+    {
+        QTest::mouseClick(form->CheckBoxRaster, Qt::LeftButton);
+        QVERIFY(form->CheckBoxRaster->isChecked());
+        QCOMPARE(form->Stand().raster, true);
+        QCOMPARE(Pixel(47, 100), weiss);  // nothing visible yet
+        QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
+        for (int spalte : {47, 95, 142, 237, 284, 332})
+            QCOMPARE(Pixel(spalte, 100), silber);
+        QCOMPARE(Pixel(100, 47), silber);
+        QCOMPARE(Pixel(190, 100), schwarz);  // the axis over the grid line
+
+        QTest::mouseClick(form->CheckBoxRaster, Qt::LeftButton);
+        QCOMPARE(form->Stand().raster, false);
+        QCOMPARE(Pixel(47, 100), silber);
+        form->SpeedButtonGrafikReset->click();
+        QCOMPARE(Pixel(47, 100), weiss);
+    }
+
+    // The reset redraws the current view, not the start view, and wipes
+    // whatever was drawn.
+    void ResetBehaeltAnsicht()
+    {
+        TArbeitsstand& s = form->Stand();
+        s.xmin = s.ymin = -4.0L;
+        s.xmax = s.ymax = 4.0L;
+        LoescheCanvas(QColor(255, 0, 0));
+        QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
+        QCOMPARE(Pixel(5, 5), weiss);
+        QCOMPARE(Pixel(213, 188), schwarz);  // tick at 0,5 of the view -4..4
+        QCOMPARE(Pixel(166, 188), schwarz);  // tick at -0,5
+        QVERIFY(s.xmin == -4.0L && s.xmax == 4.0L);
+    }
+
+    // A redraw while a field holds no number: the plot stays white and the
+    // error box names the text.
+    void NeuzeichnenMitFehlerhaftemAbstand_data()
+    {
+        QTest::addColumn<bool>("xFeld");
+        QTest::newRow("xscl") << true;
+        QTest::newRow("yscl") << false;
+    }
+
+    void NeuzeichnenMitFehlerhaftemAbstand()
+    {
+        QFETCH(bool, xFeld);
+        (xFeld ? form->Editxscl : form->Edityscl)->setText(QStringLiteral("abc"));
+        form->SpeedButtonGrafikReset->click();
+        QCOMPARE(protokoll->Nimm(), QStringList{"Fehler: 'abc' ist kein gültiger Gleitkommawert."});
+        QVERIFY(AllesWeiss());
+        QTRY_COMPARE(form->PaintBox1->grab().toImage().pixel(190, 100) & 0xFFFFFFu, weiss);
+    }
+
+    // A spacing its exit handler has not seen yet is drawn by its rule, so
+    // the tick runs end: -1 and 0 draw ticks every 1. The field keeps its text.
+    void NeuzeichnenMitUngeprueftemAbstand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negativ") << "-1";
+        QTest::newRow("null") << "0";
+    }
+
+    void NeuzeichnenMitUngeprueftemAbstand()
+    {
+        QFETCH(QString, text);
+        form->Editxscl->setText(text);
+        form->Edityscl->setText(text);
+        form->SpeedButtonGrafikReset->click();
+        QCOMPARE(Pixel(284, 187), schwarz);  // tick at x = 1
+        QCOMPARE(Pixel(237, 187), weiss);    // none at x = 0,5
+        QCOMPARE(Pixel(187, 95), schwarz);   // tick at y = 1
+        QCOMPARE(Pixel(187, 142), weiss);    // none at y = 0,5
+        QCOMPARE(form->Editxscl->text(), text);
+    }
+
+    void Zwischenablage()
+    {
+        form->Stand().raster = true;
+        form->SpeedButtonGrafikReset->click();
+        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(protokoll->Nimm(), QStringList{"Meldung: Grafik im Clipboard !"});
+        const QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(bild.size(), QSize(380, 380));
+        QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
+                 form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void Glyphknoepfe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("bild");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("ZoomOut") << "SpeedButtonZoomOut" << QSize(22, 22) << "Grafikbereich größer";
+        QTest::newRow("ZoomIn") << "SpeedButtonZoomIn" << QSize(22, 22) << "Grafikbereich kleiner";
+        QTest::newRow("Clipboard") << "SpeedButton1" << QSize(24, 24) << "";
+        QTest::newRow("Reset") << "SpeedButtonGrafikReset" << QSize(20, 20) << "";
+    }
+
+    void Glyphknoepfe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, bild);
+        QFETCH(QString, hinweis);
+        auto* knopf = form->findChild<QToolButton*>(name);
+        QVERIFY(knopf);
+        QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(knopf->toolTip(), hinweis);
+        QVERIFY(knopf->text().isEmpty() || knopf->toolButtonStyle() == Qt::ToolButtonIconOnly);
+        QCOMPARE(knopf->iconSize(), bild);
+        QVERIFY(!knopf->icon().isNull());
+    }
+
+    // The pictures as described: frame, glass and sign, clipboard with its
+    // arrow, cross.
+    void Glyphenbilder()
+    {
+        const QImage minus = Glyphen::LupeMinus().toImage();
+        const QImage plus = Glyphen::LupePlus().toImage();
+        const QImage brett = Glyphen::Klemmbrett().toImage();
+        const QImage kreuz = Glyphen::Kreuz().toImage();
+        auto farbe = [](const QImage& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; };
+        QCOMPARE(minus.size(), QSize(22, 22));
+        QCOMPARE(plus.size(), QSize(22, 22));
+        QCOMPARE(brett.size(), QSize(24, 24));
+        QCOMPARE(kreuz.size(), QSize(20, 20));
+        QCOMPARE(farbe(minus, 11, 0), blau);   // frame
+        QCOMPARE(farbe(minus, 21, 11), blau);
+        QCOMPARE(farbe(minus, 7, 9), rot);     // the bar of both signs
+        QCOMPARE(farbe(plus, 7, 9), rot);
+        QCOMPARE(farbe(plus, 9, 7), rot);      // the upright of the plus only
+        QVERIFY(farbe(minus, 9, 7) != rot);
+        QCOMPARE(farbe(brett, 20, 13), blau);  // the arrow
+        QCOMPARE(farbe(brett, 9, 10), weiss);  // the sheet
+        QCOMPARE(farbe(kreuz, 10, 10), rot);
+        QCOMPARE(qAlpha(kreuz.pixel(10, 1)), 0);  // transparent around it
+    }
+};
+
+QTEST_MAIN(TestAnsicht)
+#include "test_ansicht.moc"
