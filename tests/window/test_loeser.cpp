@@ -29,7 +29,7 @@ class TestLoeser : public QObject {
     QStringList fehler;
 
     QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
-    QStringList Liste() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
+    QStringList Zeilen() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
 
     void SetzeZ2(const QString& re, const QString& im)
     {
@@ -108,7 +108,7 @@ private slots:
         SetzeZ2(re, im);
         SetzeN(n);
         form->ButtonGleichungLoesen->click();
-        QCOMPARE(Liste(), zeilen);
+        QCOMPARE(Zeilen(), zeilen);
         QCOMPARE(form->Stand().hochN, n);
         QCOMPARE(form->Stand().wurzeln.size(), static_cast<std::size_t>(n));
         const QFont schrift = form->Memo1->font();
@@ -121,7 +121,7 @@ private slots:
     {
         SetzeN(16);
         form->ButtonGleichungLoesen->click();
-        const QStringList zeilen = Liste();
+        const QStringList zeilen = Zeilen();
         QCOMPARE(zeilen.size(), 19);
         QVERIFY(zeilen[12].startsWith(QStringLiteral("x9  =")));
         QVERIFY(zeilen[13].startsWith(QStringLiteral("x10 =")));
@@ -132,7 +132,7 @@ private slots:
     {
         form->ComboBoxHochN->setCurrentIndex(-1);
         form->ButtonGleichungLoesen->click();
-        QCOMPARE(Liste(), (QStringList{"Phi (von x0) = 113,199°", "Radius |x| = 0,762", "",
+        QCOMPARE(Zeilen(), (QStringList{"Phi (von x0) = 113,199°", "Radius |x| = 0,762", "",
                                        "x0  = -0,3+i*0,7"}));
         QCOMPARE(form->Stand().hochN, 1);
     }
@@ -158,10 +158,14 @@ private slots:
         QCOMPARE(s.xmin, -s.xmax);
         QCOMPARE(s.ymin, -s.xmax);
         QCOMPARE(s.ymax, s.xmax);
-        // z2 = 4 is drawn green inside the view only when asked for.
+        // Drawn, z2 = 4 widens the view and shows as a green dot inside it;
+        // otherwise it lies beyond the right edge.
         const int spalte = PixelX(4.0L, s.xmin, s.xmax);
         const int zeile = PixelY(0.0L, s.ymin, s.ymax);
-        QCOMPARE(Pixel(spalte, zeile) == gruen, z2Zeichnen);
+        if (z2Zeichnen)
+            QCOMPARE(Pixel(spalte, zeile), gruen);
+        else
+            QVERIFY(spalte >= CanvasBreite());
     }
 
     void NullLaesstAnsichtStehen()
@@ -191,8 +195,8 @@ private slots:
         SetzeZ2(QStringLiteral("1"), QStringLiteral("0"));
         SetzeN(2);
         (verbinde ? form->CheckBoxVerbindeOP : form->CheckBoxZ2Zeichnen)->click();
-        QCOMPARE(Liste().first(), QStringLiteral("Phi (von x0) = 0°"));
-        QCOMPARE(Liste().size(), 5);
+        QCOMPARE(Zeilen().first(), QStringLiteral("Phi (von x0) = 0°"));
+        QCOMPARE(Zeilen().size(), 5);
         QVERIFY(qAbs(static_cast<double>(form->Stand().xmax) - 1.17) < 1e-12);
     }
 
