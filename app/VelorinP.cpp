@@ -7,7 +7,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/velorin.svg")));
+    QIcon icon;
+    for (int seite : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/velorin-%1.png").arg(seite), QSize(seite, seite));
+    app.setWindowIcon(icon);
     TForm1 form1;
     form1.show();
     return app.exec();

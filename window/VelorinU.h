@@ -4,11 +4,15 @@
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -18,7 +22,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class QButtonGroup;
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
@@ -43,6 +46,7 @@ extern std::function<void(const QString&)> Fehler;
 // The application title: the program file's name up to its first ".",
 // every letter after the first in lower case.
 QString Anwendungstitel();
+QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
@@ -129,6 +133,7 @@ protected:
 
 private:
     void ErzeugeSteuerelemente();
+    void SetzeTabReihenfolge();
     void VerbindeHandler();
     // Runs a command; an error of the arithmetic ends it and shows the box.
     void Ausfuehren(const std::function<void()>& befehl);
@@ -137,8 +142,16 @@ private:
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
     void FokusZurueck(QWidget* feld);
+    // The modulus line of zD: "(|z|²) = |z|".
+    void SchreibeBetragDezimal();
+    // The modulus line of zB: "(Zaehler/Nenner) = |z|", the squared modulus
+    // evaluated once for each of its four uses. Throws on an error and then
+    // leaves EditZBetrag as it was.
     void SchreibeBetragBruch();
     void FormPaint();
 
     TArbeitsstand stand_;
+    // Set while a field takes the focus back, so that the control losing it
+    // then does not run its own exit handler.
+    bool fokusRueckgabe_ = false;
 };

@@ -1,1 +1,145 @@
-// (in progress)
+// The iteration z(n+1) = z(n)² + z2, one step per press, with its orbit in
+// the plot, and the zoom buttons, which square the view around the origin
+// and start the orbit again.
+#include "VelorinU.h"
+
+#include "UKosK.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+TKomplex AlsZahl(TKomplexBruch z)
+{
+    TKomplex ergebnis;
+    ergebnis.Re = BruchZuZahl(z.Re);
+    ergebnis.Im = BruchZuZahl(z.Im);
+    return ergebnis;
+}
+
+// The step with fractions writes "n / d", a blank on each side of the "/".
+QString BruchMitLuecken(TBruch b)
+{
+    return QString::fromStdString(ZahlZuText(b.Zaehler) + " / " + ZahlZuText(b.Nenner));
+}
+
+QString ZaehlerText(std::int32_t n)
+{
+    return QString::fromStdString("n = " + GanzZuText(n));
+}
+
+// Start: the orbit begins at zB, drawn into a freshly cleared plot.
+void Starte(TForm1& form)
+{
+    TArbeitsstand& s = form.Stand();
+    form.LabelOp->setText(QStringLiteral("z = z²+z2 ="));
+    s.zD = AlsZahl(s.zB);
+    s.n = 0;
+    form.LabelN->setText(ZaehlerText(s.n));
+    form.KosNeu();
+    TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax);
+    ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax));
+}
+
+// One step of the orbit: a green line from the pen's position, a red dot.
+void ZeichneSchritt(TForm1& form, long double x, long double y)
+{
+    const TArbeitsstand& s = form.Stand();
+    ZeichenCanvas->SetzeStiftFarbe(Farbe::Gruen);
+    ZeichenCanvas->LineTo(PixelPunkt(x, y, s.xmin, s.xmax, s.ymin, s.ymax));
+    TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
+}
+
+// The counter is 32 bits wide and wraps rather than overflowing.
+std::int32_t Naechstes(std::int32_t n)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(n) + 1u);
+}
+
+}  // namespace
+
+void TForm1::ZeichnePunkt(int r, QColor farbe, long double x, long double y, long double xmin,
+                          long double xmax, long double ymin, long double ymax)
+{
+    TCanvas& canvas = *ZeichenCanvas;
+    canvas.SetzeStiftFarbe(farbe);
+    canvas.SetzeStiftStil(Qt::SolidLine);
+    canvas.SetzePinselStil(TPinselStil::Solid);
+    canvas.SetzePinselFarbe(farbe);
+    const long double px = PixelX(x, xmin, xmax);
+    const long double py = PixelY(y, ymin, ymax);
+    canvas.Ellipse(px - r, py - r, px + r + 1, py + r + 1);
+    canvas.SetzePinselStil(TPinselStil::Solid);
+}
+
+void TForm1::ButtonStarteIterClick()
+{
+    Ausfuehren([this] { Starte(*this); });
+}
+
+void TForm1::ButtonZgleichNullClick()
+{
+    EditzRe->setText(QStringLiteral("0/1"));
+    EditzReExit();
+    EditzIm->setText(QStringLiteral("0/1"));
+    EditzImExit();
+}
+
+void TForm1::ButtonIteriereClick()
+{
+    Ausfuehren([this] {
+        TArbeitsstand& s = stand_;
+        if (MethodeIndex() == 0) {
+            // z2 reaches the decimal orbit only when it starts afresh.
+            if (s.n == 0) {
+                s.z2D.Re = BruchZuZahl(s.z2B.Re);
+                s.z2D.Im = BruchZuZahl(s.z2B.Im);
+            }
+            s.zD = KAdd(KMul(s.zD, s.zD), s.z2D);
+            EditzRe->setText(QString::fromStdString(ZahlZuText(s.zD.Re)));
+            EditzIm->setText(QString::fromStdString(ZahlZuText(s.zD.Im)));
+            s.n = Naechstes(s.n);
+            LabelN->setText(ZaehlerText(s.n));
+            SchreibeBetragDezimal();
+            ZeichneSchritt(*this, s.zD.Re, s.zD.Im);
+        } else {
+            s.zB = KBAdd(KBMul(s.zB, s.zB), s.z2B);
+            EditzRe->setText(BruchMitLuecken(s.zB.Re));
+            EditzIm->setText(BruchMitLuecken(s.zB.Im));
+            s.n = Naechstes(s.n);
+            LabelN->setText(ZaehlerText(s.n));
+            // The modulus is a side line of the orbit: when it cannot be
+            // formed the previous text stays and the orbit goes on.
+            try {
+                SchreibeBetragBruch();
+            } catch (const Rechenfehler&) {
+            }
+            const long double x = BruchZuZahl(s.zB.Re);
+            const long double y = BruchZuZahl(s.zB.Im);
+            ZeichneSchritt(*this, x, y);
+        }
+    });
+}
+
+void TForm1::SpeedButtonZoomOutClick()
+{
+    Ausfuehren([this] {
+        stand_.xmax = Real::Mul(stand_.xmax, 2.0L);
+        stand_.xmin = -stand_.xmax;
+        stand_.ymin = stand_.xmin;
+        stand_.ymax = stand_.xmax;
+        Starte(*this);
+    });
+}
+
+void TForm1::SpeedButtonZoomInClick()
+{
+    Ausfuehren([this] {
+        stand_.xmax = Real::Div(stand_.xmax, 2.0L);
+        stand_.xmin = -stand_.xmax;
+        stand_.ymin = stand_.xmin;
+        stand_.ymax = stand_.xmax;
+        Starte(*this);
+    });
+}

@@ -1,1 +1,115 @@
-// (in progress)
+// The equation solver: the n roots of x^n = z2, listed in Memo1 and drawn
+// as dots on their circle, optionally with rays from O and with z2 itself.
+#include "VelorinU.h"
+
+#include "UKosK.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The half side of the view is this much larger than the farthest point.
+constexpr long double Sichtfaktor = 1.17L;
+
+constexpr int Punktradius = 2;
+
+QString Zeile(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+void TForm1::ZeichneKreis(QColor farbe, long double xm, long double ym, long double r,
+                          long double xmin, long double xmax, long double ymin, long double ymax)
+{
+    TCanvas& canvas = *ZeichenCanvas;
+    canvas.SetzeStiftFarbe(farbe);
+    canvas.SetzeStiftStil(Qt::SolidLine);
+    canvas.SetzePinselStil(TPinselStil::Klar);
+    // The lower-left corner of the world square first; the surface takes
+    // the corners in either order.
+    const int x1 = PixelX(Real::Sub(xm, r), xmin, xmax);
+    const int y1 = PixelY(Real::Sub(ym, r), ymin, ymax);
+    const int x2 = PixelX(Real::Add(xm, r), xmin, xmax);
+    const int y2 = PixelY(Real::Add(ym, r), ymin, ymax);
+    canvas.Ellipse(x1, y1, x2, y2);
+    canvas.SetzePinselStil(TPinselStil::Solid);
+}
+
+void TForm1::ButtonGleichungLoesenClick()
+{
+    Ausfuehren([this] {
+        TArbeitsstand& s = stand_;
+        // The list's position decides, never its text: no selection gives 1.
+        const int n = ComboBoxHochN->currentIndex() + 2;
+        s.hochN = n;
+        s.z2D.Re = BruchZuZahl(s.z2B.Re);
+        s.z2D.Im = BruchZuZahl(s.z2B.Im);
+        const TWurzeln loesung = KWurzeln(s.z2D, n);
+        s.wurzeln = loesung.wurzeln;
+        const long double radius = loesung.radius;
+        const long double winkel = loesung.winkel;
+
+        long double R = Real::Mul(radius, Sichtfaktor);
+        if (CheckBoxZ2Zeichnen->isChecked()) {
+            const long double z2Quadrat =
+                Real::Add(Real::Mul(s.z2D.Re, s.z2D.Re), Real::Mul(s.z2D.Im, s.z2D.Im));
+            if (Real::Mul(radius, radius) < z2Quadrat)
+                R = Real::Mul(Real::Wurzel(z2Quadrat), Sichtfaktor);
+        }
+        // x^n = 0 has the plain answer 0; a view of zero size would leave
+        // the plot unusable, so the view stays as it was.
+        if (R != 0.0L) {
+            s.xmax = R;
+            s.xmin = -R;
+            s.ymin = -R;
+            s.ymax = R;
+        }
+        KosNeu();
+        ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.xmin, s.xmax, s.ymin, s.ymax);
+
+        QFont schrift = Memo1->font();  // keeps the bold of its group box
+        schrift.setFamily(QStringLiteral("Liberation Mono"));
+        schrift.setPointSize(9);
+        Memo1->setFont(schrift);
+        Memo1->clear();
+        const long double grad = Real::Div(Real::Mul(Real::Div(winkel, n), 180.0L), Pi);
+        Memo1->appendPlainText(Zeile("Phi (von x0) = " + ZahlZuText(RundeAuf(grad, 3)) + "°"));
+        Memo1->appendPlainText(Zeile("Radius |x| = " + ZahlZuText(RundeAuf(radius, 3))));
+        Memo1->appendPlainText(QString());
+
+        // From x10 on one blank less, so that every "=" stands in one column.
+        std::string luecke = "  ";
+        for (int k = 0; k < n; ++k) {
+            if (k > 9)
+                luecke = " ";
+            const long double t =
+                Real::Div(Real::Add(Real::Mul(static_cast<long double>(k * 2), Pi), winkel), n);
+            const long double x = Real::Mul(Real::Cos(t), radius);
+            const long double y = Real::Mul(Real::Sin(t), radius);
+            ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
+            if (CheckBoxVerbindeOP->isChecked()) {
+                ZeichenCanvas->MoveTo(PixelX(0.0L, s.xmin, s.xmax), PixelY(0.0L, s.ymin, s.ymax));
+                ZeichenCanvas->SetzeStiftFarbe(Farbe::Grau);
+                ZeichenCanvas->LineTo(PixelX(x, s.xmin, s.xmax), PixelY(y, s.ymin, s.ymax));
+            }
+            Memo1->appendPlainText(
+                Zeile("x" + GanzZuText(k) + luecke + "=" + KZuText(s.wurzeln[static_cast<std::size_t>(k)], 8)));
+        }
+        if (CheckBoxZ2Zeichnen->isChecked())
+            ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.xmin, s.xmax, s.ymin, s.ymax);
+    });
+}
+
+void TForm1::CheckBoxVerbindeOPClick()
+{
+    ButtonGleichungLoesenClick();
+}
+
+void TForm1::CheckBoxZ2ZeichnenClick()
+{
+    ButtonGleichungLoesenClick();
+}

@@ -1,0 +1,317 @@
+// The iteration z(n+1) = z(n)² + z2 through the real window: texts, counter,
+// modulus line, messages, errors and the orbit's pixels.
+#include "VelorinU.h"
+
+#include "UKosK.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Pixels are compared without their alpha byte.
+const QRgb rot = 0xFF0000u;
+const QRgb gruen = 0x008000u;
+
+void WaehleMethode(TForm1& form, const QString& text)
+{
+    for (QRadioButton* knopf : form.RadioGroupBruchDezimal->findChildren<QRadioButton*>())
+        if (knopf->text() == text)
+            knopf->setChecked(true);
+    QCOMPARE(form.MethodeIndex(), text == QStringLiteral("dezimal") ? 0 : 1);
+}
+
+// Types a fraction into a field and leaves it, as the exit handler sees it.
+void Eingabe(QLineEdit* feld, const QString& text, void (TForm1::*exit)(), TForm1& form)
+{
+    feld->setText(text);
+    (form.*exit)();
+}
+
+}  // namespace
+
+class TestIteration : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList meldungen;
+    QStringList fehler;
+
+    QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
+
+    void Schritte(int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i)
+            form->ButtonIteriere->click();
+    }
+
+private slots:
+    void init()
+    {
+        meldungen.clear();
+        fehler.clear();
+        Dialoge::Meldung = [this](const QString& t) { meldungen << t; };
+        Dialoge::Fehler = [this](const QString& t) { fehler << t; };
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void StartZeichnetStartpunkt()
+    {
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        QCOMPARE(form->LabelOp->text(), QStringLiteral("z = z²+z2 ="));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 0"));
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("0/1"));
+        // A red dot 5 pixels across around the origin (190, 190).
+        for (int d = -2; d <= 2; ++d) {
+            QCOMPARE(Pixel(190 + d, 190), rot);
+            QCOMPARE(Pixel(190, 190 + d), rot);
+        }
+        QVERIFY(Pixel(187, 190) != rot);
+        QVERIFY(Pixel(193, 190) != rot);
+        QVERIFY(fehler.isEmpty());
+    }
+
+    void Umlauf_data()
+    {
+        QTest::addColumn<QString>("methode");
+        QTest::addColumn<QStringList>("re");
+        QTest::addColumn<QStringList>("im");
+        QTest::addColumn<QStringList>("betrag");
+        QTest::newRow("dezimal")
+            << QStringLiteral("dezimal") << QStringList{"-0,3", "-0,7", "0,1116"}
+            << QStringList{"0,7", "0,28", "0,308"}
+            << QStringList{"(0,58) = 0,761577310586391", "(0,5684) = 0,753923072998831",
+                           "(0,10731856) = 0,327595115958709"};
+        QTest::newRow("mit Brüchen")
+            << QStringLiteral("mit Brüchen") << QStringList{"-3 / 10", "-7 / 10", "279 / 2500"}
+            << QStringList{"7 / 10", "7 / 25", "77 / 250"}
+            << QStringList{"(29/50) = 0,761577310586391", "(1421/2500) = 0,753923072998831",
+                           "(670741/6250000) = 0,327595115958709"};
+    }
+
+    void Umlauf()
+    {
+        QFETCH(QString, methode);
+        QFETCH(QStringList, re);
+        QFETCH(QStringList, im);
+        QFETCH(QStringList, betrag);
+        WaehleMethode(*form, methode);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        for (int schritt = 0; schritt < 3; ++schritt) {
+            form->ButtonIteriere->click();
+            QCOMPARE(form->EditzRe->text(), re[schritt]);
+            QCOMPARE(form->EditzIm->text(), im[schritt]);
+            QCOMPARE(form->LabelN->text(), QStringLiteral("n = %1").arg(schritt + 1));
+            QCOMPARE(form->EditZBetrag->text(), betrag[schritt]);
+            if (schritt == 0) {
+                // The line starts on the start dot's centre and covers it;
+                // the red dot of the iterate -0,3 + 0,7i stands at (161, 123).
+                QCOMPARE(Pixel(190, 190), gruen);
+                for (int d = -1; d <= 1; ++d) {
+                    QCOMPARE(Pixel(161 + d, 123), rot);
+                    QCOMPARE(Pixel(161, 123 + d), rot);
+                }
+                QVERIFY(Pixel(159, 123) != rot);
+                QVERIFY(Pixel(163, 123) != rot);
+                QCOMPARE(Pixel(176, 157), gruen);  // on the way between the two
+            }
+        }
+        QVERIFY(meldungen.isEmpty());
+        QVERIFY(fehler.isEmpty());
+    }
+
+    void NeustartFolgtDerMethode_data()
+    {
+        QTest::addColumn<QString>("methode");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("zeile");
+        // With fractions the steps move zB itself: the restart begins at
+        // -0,7 + 0,28i; decimal steps move only zD, so it begins at zB = 0.
+        QTest::newRow("mit Brüchen") << QStringLiteral("mit Brüchen") << 123 << 163;
+        QTest::newRow("dezimal") << QStringLiteral("dezimal") << 190 << 190;
+    }
+
+    void NeustartFolgtDerMethode()
+    {
+        QFETCH(QString, methode);
+        QFETCH(int, spalte);
+        QFETCH(int, zeile);
+        WaehleMethode(*form, methode);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        Schritte(2);
+        form->ButtonStarteIter->click();
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 0"));
+        QCOMPARE(Pixel(spalte, zeile), rot);
+        QCOMPARE(Pixel(spalte + 2, zeile), rot);
+        // Everything else of the old orbit is gone.
+        QVERIFY(Pixel(161, 123) != rot);
+    }
+
+    void ZgleichNullAendertNurFelderUndzB()
+    {
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        Schritte(2);
+        const TKomplex zD = form->Stand().zD;
+        const QImage vorher = ZeichenCanvas->Bild();
+        form->ButtonZgleichNull->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("0/1"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0/1"));
+        QCOMPARE(form->Stand().zB.Re.Zaehler, 0);
+        QCOMPARE(form->Stand().zB.Re.Nenner, 1);
+        QCOMPARE(form->Stand().zB.Im.Zaehler, 0);
+        QCOMPARE(form->Stand().zB.Im.Nenner, 1);
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 2"));
+        QVERIFY(form->Stand().zD.Re == zD.Re && form->Stand().zD.Im == zD.Im);
+        QCOMPARE(ZeichenCanvas->Bild(), vorher);
+        // The next decimal step goes on from the old zD and counts on.
+        form->ButtonIteriere->click();
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 3"));
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("0,1116"));
+    }
+
+    void Zoom_data()
+    {
+        QTest::addColumn<bool>("hinaus");
+        QTest::addColumn<double>("halbeSeite");
+        QTest::newRow("größer") << true << 4.0;
+        QTest::newRow("kleiner") << false << 1.0;
+    }
+
+    void Zoom()
+    {
+        QFETCH(bool, hinaus);
+        QFETCH(double, halbeSeite);
+        WaehleMethode(*form, QStringLiteral("mit Brüchen"));
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        Schritte(2);
+        (hinaus ? form->SpeedButtonZoomOut : form->SpeedButtonZoomIn)->click();
+        const TArbeitsstand& s = form->Stand();
+        QCOMPARE(static_cast<double>(s.xmax), halbeSeite);
+        QCOMPARE(static_cast<double>(s.xmin), -halbeSeite);
+        QCOMPARE(static_cast<double>(s.ymax), halbeSeite);
+        QCOMPARE(static_cast<double>(s.ymin), -halbeSeite);
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 0"));
+        // The new start dot stands at the latest iterate -0,7 + 0,28i.
+        const int spalte = PixelX(-0.7L, s.xmin, s.xmax);
+        const int zeile = PixelY(0.28L, s.ymin, s.ymax);
+        QCOMPARE(Pixel(spalte, zeile), rot);
+        QCOMPARE(Pixel(spalte, zeile - 2), rot);
+        QVERIFY(fehler.isEmpty());
+    }
+
+    void BruchUmlaufMitUeberlauf()
+    {
+        WaehleMethode(*form, QStringLiteral("mit Brüchen"));
+        Eingabe(form->Editz2Re, QStringLiteral("1"), &TForm1::Editz2ReExit, *form);
+        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        const QStringList realteile{"1 / 1",    "2 / 1",      "5 / 1",
+                                    "26 / 1",   "677 / 1",    "458330 / 1",
+                                    "210066388901 / 1"};
+        // Messages per step: the squared modulus leaves 64 bits in step 7
+        // (four evaluations), the square itself in step 8.
+        const QList<int> meldungenJeSchritt{0, 0, 0, 0, 0, 0, 4, 5};
+        for (int schritt = 0; schritt < 8; ++schritt) {
+            meldungen.clear();
+            form->ButtonIteriere->click();
+            if (schritt < realteile.size())
+                QCOMPARE(form->EditzRe->text(), realteile[schritt]);
+            QCOMPARE(meldungen.size(), meldungenJeSchritt[schritt]);
+            for (const QString& m : meldungen)
+                QCOMPARE(m, QStringLiteral("Ganzzahlüberlauf !!"));
+        }
+        // Step 8 goes on with the wrapped square plus 1.
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("3,27592159292852E18 / 1"));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 8"));
+        QVERIFY(fehler.isEmpty());
+    }
+
+    void BetragsfehlerBleibtStill()
+    {
+        // z2 = 1/0 makes zB = 1/0 after one step: its modulus cannot be
+        // formed and keeps the old text silently; the drawing then fails.
+        WaehleMethode(*form, QStringLiteral("mit Brüchen"));
+        Eingabe(form->Editz2Re, QStringLiteral("1/0"), &TForm1::Editz2ReExit, *form);
+        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        const QString betragVorher = form->EditZBetrag->text();
+        form->ButtonIteriere->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("1 / 0"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0 / 1"));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 1"));
+        QCOMPARE(form->EditZBetrag->text(), betragVorher);
+        QCOMPARE(fehler, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+        QVERIFY(meldungen.isEmpty());
+    }
+
+    void StartMitNullnenner_data()
+    {
+        QTest::addColumn<QString>("realteil");
+        QTest::addColumn<QString>("fehlertext");
+        QTest::newRow("1/0") << QStringLiteral("1/0") << QStringLiteral("Gleitkommadivision durch Null.");
+        QTest::newRow("0/0") << QStringLiteral("0/0") << QStringLiteral("Ungültige Gleitkommaoperation.");
+    }
+
+    void StartMitNullnenner()
+    {
+        QFETCH(QString, realteil);
+        QFETCH(QString, fehlertext);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        Schritte(2);
+        const QImage vorher = ZeichenCanvas->Bild();
+        form->LabelOp->setText(QStringLiteral("z1 + z2 ="));
+        Eingabe(form->EditzRe, realteil, &TForm1::EditzReExit, *form);
+        form->ButtonStarteIter->click();
+        QCOMPARE(fehler, QStringList{fehlertext});
+        QCOMPARE(form->LabelOp->text(), QStringLiteral("z = z²+z2 ="));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 2"));
+        QCOMPARE(ZeichenCanvas->Bild(), vorher);
+    }
+
+    void DivergenterUmlaufBisZumUeberlauf()
+    {
+        // z2 = 1 from 0: the orbit leaves the plot at once and the extended
+        // range after 15 steps; until then every step is shown, clipped.
+        Eingabe(form->Editz2Re, QStringLiteral("1"), &TForm1::Editz2ReExit, *form);
+        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        Schritte(14);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('|')));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 14"));
+        QVERIFY(form->EditzRe->text().endsWith(QStringLiteral("E1449")));
+        // The orbit runs along the positive real axis to the right edge.
+        QCOMPARE(Pixel(379, 190), gruen);
+        // Step 15 still fits, but its squared modulus does not.
+        form->ButtonIteriere->click();
+        QCOMPARE(fehler, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 15"));
+        // Step 16 leaves the range in the square: nothing of it is done.
+        const QString feld = form->EditzRe->text();
+        form->ButtonIteriere->click();
+        QCOMPARE(fehler.size(), 2);
+        QCOMPARE(fehler.last(), QStringLiteral("Gleitkommaüberlauf."));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 15"));
+        QCOMPARE(form->EditzRe->text(), feld);
+    }
+};
+
+QTEST_MAIN(TestIteration)
+#include "test_iteration.moc"

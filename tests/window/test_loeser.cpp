@@ -1,0 +1,228 @@
+// The equation solver x^n = z2 through the real window: the list, the view
+// and the drawing order of circle, dots, rays and z2.
+#include "VelorinU.h"
+
+#include "UKosK.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Pixels are compared without their alpha byte.
+const QRgb rot = 0xFF0000u;
+const QRgb gruen = 0x008000u;
+const QRgb grau = 0x808080u;
+
+}  // namespace
+
+class TestLoeser : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QStringList meldungen;
+    QStringList fehler;
+
+    QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
+    QStringList Liste() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
+
+    void SetzeZ2(const QString& re, const QString& im)
+    {
+        form->Editz2Re->setText(re);
+        form->Editz2ReExit();
+        form->Editz2Im->setText(im);
+        form->Editz2ImExit();
+    }
+
+    // The exponent as the list shows it, "2" to "16".
+    void SetzeN(int n) { form->ComboBoxHochN->setCurrentIndex(n - 2); }
+
+private slots:
+    void init()
+    {
+        meldungen.clear();
+        fehler.clear();
+        Dialoge::Meldung = [this](const QString& t) { meldungen << t; };
+        Dialoge::Fehler = [this](const QString& t) { fehler << t; };
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('|')));
+        QVERIFY(meldungen.isEmpty());
+        form.reset();
+    }
+
+    void Liste_data()
+    {
+        QTest::addColumn<QString>("re");
+        QTest::addColumn<QString>("im");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("Startwerte, n = 5")
+            << QStringLiteral("-3/10") << QStringLiteral("7/10") << 5
+            << QStringList{"Phi (von x0) = 22,64°",
+                           "Radius |x| = 0,947",
+                           "",
+                           "x0  =  0,87401314+i*0,36452762",
+                           "x1  = -0,07660145+i*0,94388112",
+                           "x2  = -0,92135544+i*0,21882299",
+                           "x3  = -0,49282752-i*0,80864107",
+                           "x4  =  0,61677128-i*0,71859066"};
+        QTest::newRow("z2 = 1, n = 2")
+            << QStringLiteral("1") << QStringLiteral("0") << 2
+            << QStringList{"Phi (von x0) = 0°", "Radius |x| = 1", "", "x0  =  1+i*0", "x1  = -1-i*0"};
+        QTest::newRow("z2 = i, n = 2")
+            << QStringLiteral("0") << QStringLiteral("1") << 2
+            << QStringList{"Phi (von x0) = 45°", "Radius |x| = 1", "",
+                           "x0  =  0,70710678+i*0,70710678", "x1  = -0,70710678-i*0,70710678"};
+        QTest::newRow("z2 = -i, n = 2")
+            << QStringLiteral("0") << QStringLiteral("-1") << 2
+            << QStringList{"Phi (von x0) = 135°", "Radius |x| = 1", "",
+                           "x0  = -0,70710678+i*0,70710678", "x1  =  0,70710678-i*0,70710678"};
+        QTest::newRow("z2 = 1 - i, n = 2")
+            << QStringLiteral("1") << QStringLiteral("-1") << 2
+            << QStringList{"Phi (von x0) = -22,5°", "Radius |x| = 1,189", "",
+                           "x0  =  1,09868411-i*0,45508986", "x1  = -1,09868411+i*0,45508986"};
+        // x^n = 0: the list shows the root 0 and the view stays usable.
+        QTest::newRow("z2 = 0, n = 3")
+            << QStringLiteral("0") << QStringLiteral("0") << 3
+            << QStringList{"Phi (von x0) = 0°", "Radius |x| = 0", "", "x0  =  0+i*0",
+                           "x1  =  0+i*0", "x2  =  0+i*0"};
+    }
+
+    void Liste()
+    {
+        QFETCH(QString, re);
+        QFETCH(QString, im);
+        QFETCH(int, n);
+        QFETCH(QStringList, zeilen);
+        SetzeZ2(re, im);
+        SetzeN(n);
+        form->ButtonGleichungLoesen->click();
+        QCOMPARE(Liste(), zeilen);
+        QCOMPARE(form->Stand().hochN, n);
+        QCOMPARE(form->Stand().wurzeln.size(), static_cast<std::size_t>(n));
+        const QFont schrift = form->Memo1->font();
+        QCOMPARE(schrift.family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(schrift.pointSize(), 9);
+        QVERIFY(schrift.bold());
+    }
+
+    void SechzehnWurzeln()
+    {
+        SetzeN(16);
+        form->ButtonGleichungLoesen->click();
+        const QStringList zeilen = Liste();
+        QCOMPARE(zeilen.size(), 19);
+        QVERIFY(zeilen[12].startsWith(QStringLiteral("x9  =")));
+        QVERIFY(zeilen[13].startsWith(QStringLiteral("x10 =")));
+        QCOMPARE(zeilen[18].indexOf(QLatin1Char('=')), zeilen[3].indexOf(QLatin1Char('=')));
+    }
+
+    void OhneAuswahlIstNEins()
+    {
+        form->ComboBoxHochN->setCurrentIndex(-1);
+        form->ButtonGleichungLoesen->click();
+        QCOMPARE(Liste(), (QStringList{"Phi (von x0) = 113,199°", "Radius |x| = 0,762", "",
+                                       "x0  = -0,3+i*0,7"}));
+        QCOMPARE(form->Stand().hochN, 1);
+    }
+
+    void Ansicht_data()
+    {
+        QTest::addColumn<bool>("z2Zeichnen");
+        QTest::addColumn<double>("halbeSeite");
+        QTest::newRow("ohne z2") << false << 2.34;
+        QTest::newRow("mit z2") << true << 4.68;
+    }
+
+    void Ansicht()
+    {
+        QFETCH(bool, z2Zeichnen);
+        QFETCH(double, halbeSeite);
+        SetzeZ2(QStringLiteral("4"), QStringLiteral("0"));
+        SetzeN(2);
+        form->CheckBoxZ2Zeichnen->setChecked(z2Zeichnen);
+        form->ButtonGleichungLoesen->click();
+        const TArbeitsstand& s = form->Stand();
+        QVERIFY(qAbs(static_cast<double>(s.xmax) - halbeSeite) < 1e-12);
+        QCOMPARE(s.xmin, -s.xmax);
+        QCOMPARE(s.ymin, -s.xmax);
+        QCOMPARE(s.ymax, s.xmax);
+        // z2 = 4 is drawn green inside the view only when asked for.
+        const int spalte = PixelX(4.0L, s.xmin, s.xmax);
+        const int zeile = PixelY(0.0L, s.ymin, s.ymax);
+        QCOMPARE(Pixel(spalte, zeile) == gruen, z2Zeichnen);
+    }
+
+    void NullLaesstAnsichtStehen()
+    {
+        SetzeZ2(QStringLiteral("0"), QStringLiteral("0"));
+        form->ButtonGleichungLoesen->click();
+        const TArbeitsstand& s = form->Stand();
+        QCOMPARE(static_cast<double>(s.xmax), 2.0);
+        QCOMPARE(static_cast<double>(s.ymin), -2.0);
+        QCOMPARE(Pixel(190, 190), rot);  // the roots' dots at the origin
+        form->SpeedButtonGrafikReset->click();
+        form->SpeedButtonZoomOut->click();
+        QCOMPARE(static_cast<double>(form->Stand().xmax), 4.0);
+    }
+
+    void KontrollkaestchenLoesenNeu_data()
+    {
+        QTest::addColumn<bool>("verbinde");
+        QTest::newRow("verbinde O mit Xi") << true;
+        QTest::newRow("zeichne z2") << false;
+    }
+
+    void KontrollkaestchenLoesenNeu()
+    {
+        QFETCH(bool, verbinde);
+        form->ButtonGleichungLoesen->click();
+        SetzeZ2(QStringLiteral("1"), QStringLiteral("0"));
+        SetzeN(2);
+        (verbinde ? form->CheckBoxVerbindeOP : form->CheckBoxZ2Zeichnen)->click();
+        QCOMPARE(Liste().first(), QStringLiteral("Phi (von x0) = 0°"));
+        QCOMPARE(Liste().size(), 5);
+        QVERIFY(qAbs(static_cast<double>(form->Stand().xmax) - 1.17) < 1e-12);
+    }
+
+    void Zeichenfolge()
+    {
+        // z2 = 1, n = 2 in the view +-1,17: x0 at (351, 190), x1 at (28, 190).
+        SetzeZ2(QStringLiteral("1"), QStringLiteral("0"));
+        SetzeN(2);
+        form->CheckBoxVerbindeOP->setChecked(true);
+        form->ButtonGleichungLoesen->click();
+        QCOMPARE(Pixel(270, 190), grau);  // the ray over the axis
+        QCOMPARE(Pixel(350, 190), grau);  // the ray over the dot...
+        QCOMPARE(Pixel(351, 190), rot);   // ...leaving out its end pixel, the centre
+        QCOMPARE(Pixel(352, 190), rot);
+        QCOMPARE(Pixel(351, 189), rot);
+        QCOMPARE(Pixel(29, 190), grau);
+        QCOMPARE(Pixel(28, 190), rot);
+        // The circle of radius 1 crosses the vertical axis at row 28.
+        QCOMPARE(Pixel(190, 28) & 0xFFFFFFu, 0x0000FFu);
+
+        form->CheckBoxZ2Zeichnen->click();  // re-solves with z2 drawn last
+        QCOMPARE(Pixel(350, 190), gruen);
+        QCOMPARE(Pixel(351, 190), gruen);
+
+        // The pen stays at the end of the last ray; a step without "Start"
+        // draws from there: 0² + 1 = 1 lies at (351, 190).
+        form->ButtonIteriere->click();
+        QCOMPARE(Pixel(100, 190), gruen);
+    }
+};
+
+QTEST_MAIN(TestLoeser)
+#include "test_loeser.moc"
