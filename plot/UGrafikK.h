@@ -13,6 +13,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 // Pen modes: only copy (the pen colour replaces the pixel) is used.
 enum class TStiftModus { Kopieren };
 
@@ -33,6 +36,8 @@ class TCanvas {
 public:
     explicit TCanvas(QSize groesse = QSize(380, 380));
 
+    // The image is 96 dpi, so point sizes map to pixels as on the screen
+    // the program was drawn for (8 pt = 11 px).
     const QImage& Bild() const { return bild_; }
     QRect ClipRect() const { return clip_; }
 
@@ -52,7 +57,7 @@ public:
     TPinselStil PinselStil() const { return pinselStil_; }
     void SetzePinselStil(TPinselStil s) { pinselStil_ = s; }
 
-    // Font: size in points, style as bold/italic/underline flags of QFont.
+    // Font: size in points; the style used is bold or not.
     QString SchriftName() const { return schriftName_; }
     void SetzeSchriftName(const QString& n) { schriftName_ = n; }
     int SchriftGroesse() const { return schriftGroesse_; }
@@ -61,6 +66,8 @@ public:
     void SetzeSchriftFett(bool f) { schriftFett_ = f; }
     QColor SchriftFarbe() const { return schriftFarbe_; }
     void SetzeSchriftFarbe(QColor c) { schriftFarbe_ = c; }
+    // The font as drawn: the size in pixels is the point size at 96 dpi,
+    // rounded; no antialiasing.
     QFont Schrift() const;
 
     // Current position.
@@ -77,6 +84,7 @@ public:
     void Ellipse(long double l, long double t, long double r, long double b);
     // Closed polygon, outlined with the pen, filled with the brush.
     void Polygon(const QVector<QPoint>& ecken);
+    void Polygon(const QVector<TPixelPunkt>& ecken);
     // Fills the rectangle (right, bottom exclusive) with the brush.
     void FillRect(const QRect& r);
     // Text with its top-left corner at (x, y), in the font colour, never
@@ -86,7 +94,16 @@ public:
 
     QRgb Pixel(int x, int y) const { return bild_.pixel(x, y); }
 
+    // Called after every change of the image, so that a widget showing it
+    // can schedule a repaint.
+    void BeiAenderung(std::function<void()> melde) { geaendert_ = std::move(melde); }
+
 private:
+    void Geaendert() const;
+    void DuenneLinie(TPixelPunkt a, TPixelPunkt b);
+    void StiftLinie(TPixelPunkt a, TPixelPunkt b);
+    void RiesenEllipse(long double l, long double t, long double r, long double b);
+
     QImage bild_;
     QRect clip_;
     QColor stiftFarbe_{Qt::black};
@@ -100,6 +117,7 @@ private:
     bool schriftFett_ = false;
     QColor schriftFarbe_{Qt::black};
     TPixelPunkt position_;
+    std::function<void()> geaendert_;
 };
 
 // The plot area: owns the surface and shows its image on every repaint.

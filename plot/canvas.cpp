@@ -1,1 +1,469 @@
-// (in progress)
+// The canvas: drawing state beside an off-screen image.
+//
+// Thin solid lines are rasterised here: Qt's stroker leaves out the pixel at
+// the larger coordinate rather than the end pixel, so a line drawn upwards or
+// to the left would lose its start. Everything else goes to QPainter, but only
+// after it has been clipped to a margin around the image: Qt rasterises in
+// fixed point and must never see the far-off positions of a runaway orbit.
+#include "UGrafikK.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int PunkteProMeter = 3780;  // 96 dpi
+
+// Ellipses with every corner within this distance go to Qt as they are.
+constexpr long double QtGrenze = 0x1p15L;
+
+// Integer lines up to this size are rasterised with exact integer rounding.
+constexpr long double GanzGrenze = 0x1p40L;
+
+struct TKasten {
+    long double links, oben, rechts, unten;
+    bool Enthaelt(TPixelPunkt p) const
+    {
+        return p.x >= links && p.x <= rechts && p.y >= oben && p.y <= unten;
+    }
+};
+
+// The clip rectangle widened by a margin: whatever is cut off there (a wide
+// pen's end, the new edge of a clipped polygon) stays out of sight.
+TKasten Rand(const QRect& clip, int stiftBreite)
+{
+    const long double rand = 16.0L + 2.0L * std::max(stiftBreite, 1);
+    return {clip.left() - rand, clip.top() - rand, clip.left() + clip.width() + rand,
+            clip.top() + clip.height() + rand};
+}
+
+// An infinite position (a quotient that overflowed) keeps its side but gets
+// a finite size, so that the direction towards it stays defined.
+long double Endlich(long double v)
+{
+    return std::isinf(v) ? std::copysign(LDBL_MAX / 4, v) : v;
+}
+
+TPixelPunkt Endlich(TPixelPunkt p)
+{
+    return {Endlich(p.x), Endlich(p.y)};
+}
+
+// How far a point lies from the surface, roughly. Intersections are measured
+// from the nearer end, where long double still resolves single pixels.
+long double Ferne(TPixelPunkt p)
+{
+    return std::fabs(p.x) + std::fabs(p.y);
+}
+
+// The segment a-b cut to the box (Liang-Barsky); false when nothing is left.
+bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b)
+{
+    const bool umgekehrt = Ferne(a) > Ferne(b);
+    const TPixelPunkt p = umgekehrt ? b : a;
+    const TPixelPunkt q = umgekehrt ? a : b;
+    const long double dx = q.x - p.x;
+    const long double dy = q.y - p.y;
+    long double t0 = 0.0L;
+    long double t1 = 1.0L;
+    // Keeps the part of the segment where r * t <= s.
+    auto kante = [&](long double r, long double s) {
+        if (r == 0.0L)
+            return s >= 0.0L;
+        const long double t = s / r;
+        if (r < 0.0L) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!(kante(-dx, p.x - k.links) && kante(dx, k.rechts - p.x) && kante(-dy, p.y - k.oben) &&
+          kante(dy, k.unten - p.y)))
+        return false;
+    const TPixelPunkt neuP = t0 > 0.0L ? TPixelPunkt{p.x + t0 * dx, p.y + t0 * dy} : p;
+    const TPixelPunkt neuQ = t1 < 1.0L ? TPixelPunkt{p.x + t1 * dx, p.y + t1 * dy} : q;
+    a = umgekehrt ? neuQ : neuP;
+    b = umgekehrt ? neuP : neuQ;
+    return true;
+}
+
+// Where a-b crosses the column x or the row y.
+TPixelPunkt SchnittSpalte(TPixelPunkt a, TPixelPunkt b, long double x)
+{
+    if (Ferne(a) > Ferne(b))
+        std::swap(a, b);
+    return {x, a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y)};
+}
+
+TPixelPunkt SchnittZeile(TPixelPunkt a, TPixelPunkt b, long double y)
+{
+    if (Ferne(a) > Ferne(b))
+        std::swap(a, b);
+    return {a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x), y};
+}
+
+// The polygon cut to the box (Sutherland-Hodgman), one side after the other.
+QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken)
+{
+    auto schneide = [&ecken](auto innen, auto schnitt) {
+        QVector<TPixelPunkt> rest;
+        for (qsizetype i = 0; i < ecken.size(); ++i) {
+            const TPixelPunkt a = ecken[i];
+            const TPixelPunkt b = ecken[(i + 1) % ecken.size()];
+            if (innen(a))
+                rest.push_back(a);
+            if (innen(a) != innen(b))
+                rest.push_back(schnitt(a, b));
+        }
+        ecken = std::move(rest);
+    };
+    schneide([&](TPixelPunkt p) { return p.x >= k.links; },
+             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.links); });
+    schneide([&](TPixelPunkt p) { return p.x <= k.rechts; },
+             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.rechts); });
+    schneide([&](TPixelPunkt p) { return p.y >= k.oben; },
+             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.oben); });
+    schneide([&](TPixelPunkt p) { return p.y <= k.unten; },
+             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.unten); });
+    return ecken;
+}
+
+bool IstGanzUndKlein(long double v)
+{
+    return std::fabs(v) <= GanzGrenze && std::nearbyint(v) == v;
+}
+
+// z / n rounded to the nearest integer, halves upwards: floor((2z + n) / 2n).
+std::int64_t GerundeterQuotient(__int128 z, __int128 n)
+{
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    const __int128 zaehler = 2 * z + n;
+    const __int128 nenner = 2 * n;
+    __int128 q = zaehler / nenner;
+    if (zaehler % nenner != 0 && zaehler < 0)
+        --q;
+    return static_cast<std::int64_t>(q);
+}
+
+void Einrichten(QPainter& maler)
+{
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setRenderHint(QPainter::TextAntialiasing, false);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Qt::BrushStyle QtMuster(TPinselStil stil)
+{
+    switch (stil) {
+    case TPinselStil::Solid:
+        return Qt::SolidPattern;
+    case TPinselStil::Klar:
+        return Qt::NoBrush;
+    case TPinselStil::DiagonalKreuz:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+}  // namespace
+
+TCanvas::TCanvas(QSize groesse)
+    : bild_(groesse, QImage::Format_RGB32), clip_(QPoint(0, 0), groesse)
+{
+    bild_.setDotsPerMeterX(PunkteProMeter);
+    bild_.setDotsPerMeterY(PunkteProMeter);
+    bild_.fill(Qt::white);
+}
+
+void TCanvas::Geaendert() const
+{
+    if (geaendert_)
+        geaendert_();
+}
+
+QFont TCanvas::Schrift() const
+{
+    QFont schrift(schriftName_);
+    // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px, 12 pt -> 16 px.
+    schrift.setPixelSize(std::max(1, (schriftGroesse_ * 96 + 36) / 72));
+    schrift.setBold(schriftFett_);
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    return schrift;
+}
+
+void TCanvas::LineTo(TPixelPunkt p)
+{
+    const TPixelPunkt von = position_;
+    position_ = p;
+    if (stiftStil_ == Qt::NoPen)
+        return;
+    if (stiftBreite_ <= 1 && stiftStil_ == Qt::SolidLine)
+        DuenneLinie(von, p);
+    else
+        StiftLinie(von, p);
+    Geaendert();
+}
+
+// One pixel per step along the longer side, the other coordinate rounded from
+// the true line; steps outside the image are never visited.
+void TCanvas::DuenneLinie(TPixelPunkt a, TPixelPunkt b)
+{
+    a = Endlich(a);
+    b = Endlich(b);
+    const long double dx = b.x - a.x;
+    const long double dy = b.y - a.y;
+    if (!(dx != 0.0L || dy != 0.0L))
+        return;
+    // u runs along the longer side, v across it.
+    const bool waagrecht = std::fabs(dx) >= std::fabs(dy);
+    const long double ua = waagrecht ? a.x : a.y;
+    const long double va = waagrecht ? a.y : a.x;
+    const long double ub = waagrecht ? b.x : b.y;
+    const long double vb = waagrecht ? b.y : b.x;
+    const int uAnfang = waagrecht ? clip_.left() : clip_.top();
+    const int uEnde = uAnfang + (waagrecht ? clip_.width() : clip_.height());
+    const int vAnfang = waagrecht ? clip_.top() : clip_.left();
+    const int vEnde = vAnfang + (waagrecht ? clip_.height() : clip_.width());
+
+    // The start pixel is drawn, the end pixel is not.
+    const long double u0 = std::nearbyint(ua);
+    const long double u1 = std::nearbyint(ub);
+    long double von = u1 > u0 ? u0 : u1 + 1.0L;
+    long double bis = u1 > u0 ? u1 - 1.0L : u0;
+    von = std::max<long double>(von, uAnfang);
+    bis = std::min<long double>(bis, uEnde - 1);
+    if (!(von <= bis))
+        return;
+
+    const bool ganz = IstGanzUndKlein(ua) && IstGanzUndKlein(va) && IstGanzUndKlein(ub) &&
+                      IstGanzUndKlein(vb);
+    const bool vonB = Ferne(a) > Ferne(b);
+    const long double steigung = (vb - va) / (ub - ua);
+    const QRgb farbe = stiftFarbe_.rgb();
+    uchar* const bits = bild_.bits();
+    const qsizetype zeilenLaenge = bild_.bytesPerLine();
+    for (int u = static_cast<int>(von); u <= static_cast<int>(bis); ++u) {
+        long double v;
+        if (ganz) {
+            const auto ia = static_cast<std::int64_t>(ua);
+            const auto iva = static_cast<std::int64_t>(va);
+            const __int128 z = static_cast<__int128>(u - ia) *
+                               (static_cast<std::int64_t>(vb) - iva);
+            v = static_cast<long double>(iva + GerundeterQuotient(z, static_cast<std::int64_t>(ub) - ia));
+        } else {
+            v = std::floor((vonB ? vb + (u - ub) * steigung : va + (u - ua) * steigung) + 0.5L);
+        }
+        if (!(v >= vAnfang && v < vEnde))
+            continue;
+        const int x = waagrecht ? u : static_cast<int>(v);
+        const int y = waagrecht ? static_cast<int>(v) : u;
+        reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
+    }
+}
+
+// Wide or patterned pens: cut to the margin in long double, then Qt.
+void TCanvas::StiftLinie(TPixelPunkt a, TPixelPunkt b)
+{
+    a = Endlich(a);
+    b = Endlich(b);
+    if (a.x == b.x && a.y == b.y)
+        return;
+    if (!SchneideZu(Rand(clip_, stiftBreite_), a, b))
+        return;
+    QPainter maler(&bild_);
+    Einrichten(maler);
+    maler.setPen(QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+    maler.drawLine(QLineF(static_cast<double>(a.x), static_cast<double>(a.y),
+                          static_cast<double>(b.x), static_cast<double>(b.y)));
+}
+
+void TCanvas::Ellipse(long double l, long double t, long double r, long double b)
+{
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
+    l = Endlich(l);
+    t = Endlich(t);
+    r = Endlich(r);
+    b = Endlich(b);
+    // An empty rectangle draws nothing, nor does one that misses the image
+    // (a dot far off).
+    const int rand = std::max(stiftBreite_, 1);
+    if (!(r - l >= 1.0L && b - t >= 1.0L))
+        return;
+    if (!(r > clip_.left() - rand && l < clip_.left() + clip_.width() + rand &&
+          b > clip_.top() - rand && t < clip_.top() + clip_.height() + rand))
+        return;
+    if (std::max({std::fabs(l), std::fabs(t), std::fabs(r), std::fabs(b)}) > QtGrenze) {
+        RiesenEllipse(l, t, r, b);
+        Geaendert();
+        return;
+    }
+    const int li = static_cast<int>(std::nearbyint(l));
+    const int ti = static_cast<int>(std::nearbyint(t));
+    const int ri = static_cast<int>(std::nearbyint(r));
+    const int bi = static_cast<int>(std::nearbyint(b));
+    QPainter maler(&bild_);
+    Einrichten(maler);
+    maler.setPen(stiftStil_ == Qt::NoPen
+                     ? QPen(Qt::NoPen)
+                     : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+    maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+    // Qt's ellipse covers one pixel more than its rectangle's width and height.
+    maler.drawEllipse(QRect(li, ti, ri - li - 1, bi - ti - 1));
+    Geaendert();
+}
+
+// An ellipse too large for Qt's fixed point, row by row: each row's outline
+// runs from its own edge to the edge of the neighbouring row, so that the
+// outline stays closed where the ellipse runs flat.
+void TCanvas::RiesenEllipse(long double l, long double t, long double r, long double b)
+{
+    const long double mx = (l + r - 1.0L) / 2.0L;
+    const long double my = (t + b - 1.0L) / 2.0L;
+    const long double ax = std::max((r - l - 1.0L) / 2.0L, 0.5L);
+    const long double ay = std::max((b - t - 1.0L) / 2.0L, 0.5L);
+    const int links = clip_.left();
+    const int rechts = clip_.left() + clip_.width();  // exclusive
+    // The left and right pixel of row y, or nothing when y misses the ellipse.
+    auto rand = [&](long double y, long double& von, long double& bis) {
+        const long double q = (y - my) / ay;
+        if (!(std::fabs(q) <= 1.0L))
+            return false;
+        const long double halb = ax * std::sqrt(1.0L - q * q);
+        von = std::floor(mx - halb + 0.5L);
+        bis = std::floor(mx + halb + 0.5L);
+        return true;
+    };
+    QPainter maler(&bild_);
+    Einrichten(maler);
+    const QBrush pinsel(pinselFarbe_, QtMuster(pinselStil_));
+    const int oben = static_cast<int>(std::max<long double>(t, clip_.top()));
+    const int unten = static_cast<int>(std::min<long double>(b, clip_.top() + clip_.height()));
+    for (int y = oben; y < unten; ++y) {
+        long double von, bis;
+        if (!rand(y, von, bis))
+            continue;
+        // The outline reaches to the edge of the narrower neighbour row; a
+        // neighbour row outside the ellipse makes this whole row outline.
+        long double innenVon = bis + 1.0L;
+        long double innenBis = von - 1.0L;
+        long double nVon, nBis, mVon, mBis;
+        if (y > t && y + 1 < b && rand(y - 1.0L, nVon, nBis) && rand(y + 1.0L, mVon, mBis)) {
+            innenVon = std::max({von + 1.0L, nVon, mVon});
+            innenBis = std::min({bis - 1.0L, nBis, mBis});
+        }
+        auto spanne = [&](long double x0, long double x1, const QBrush& womit) {
+            if (!(x0 <= x1 && x0 < rechts && x1 >= links))
+                return;
+            const int a = static_cast<int>(std::max<long double>(x0, links));
+            const int e = static_cast<int>(std::min<long double>(x1, rechts - 1));
+            maler.fillRect(QRect(a, y, e - a + 1, 1), womit);
+        };
+        if (pinselStil_ != TPinselStil::Klar)
+            spanne(innenVon, innenBis, pinsel);
+        if (stiftStil_ != Qt::NoPen) {
+            spanne(von, std::min(bis, innenVon - 1.0L), QBrush(stiftFarbe_));
+            spanne(std::max(von, innenBis + 1.0L), bis, QBrush(stiftFarbe_));
+        }
+    }
+}
+
+void TCanvas::Polygon(const QVector<QPoint>& ecken)
+{
+    QVector<TPixelPunkt> punkte;
+    punkte.reserve(ecken.size());
+    for (const QPoint& e : ecken)
+        punkte.push_back({static_cast<long double>(e.x()), static_cast<long double>(e.y())});
+    Polygon(punkte);
+}
+
+// The fill comes from Qt, sampled at the integer points (Qt samples pixel
+// centres, hence the half-pixel shift); a thin outline is drawn edge by edge
+// like LineTo, so every corner is covered and the shape stays symmetric.
+void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
+{
+    QVector<TPixelPunkt> punkte;
+    punkte.reserve(ecken.size());
+    for (const TPixelPunkt& e : ecken)
+        punkte.push_back(Endlich(e));
+    if (punkte.isEmpty())
+        return;
+    const bool duenn = stiftBreite_ <= 1 && stiftStil_ == Qt::SolidLine;
+    const TKasten rand = Rand(clip_, stiftBreite_);
+    QVector<TPixelPunkt> innen = punkte;
+    if (!std::all_of(innen.cbegin(), innen.cend(), [&](TPixelPunkt p) { return rand.Enthaelt(p); }))
+        innen = SchneideZu(rand, std::move(innen));
+    if (!innen.isEmpty() && (pinselStil_ != TPinselStil::Klar || !duenn)) {
+        const double versatz = duenn ? 0.5 : 0.0;
+        QPolygonF vieleck;
+        vieleck.reserve(innen.size());
+        for (const TPixelPunkt& p : innen)
+            vieleck << QPointF(static_cast<double>(p.x) + versatz, static_cast<double>(p.y) + versatz);
+        QPainter maler(&bild_);
+        Einrichten(maler);
+        maler.setPen(duenn || stiftStil_ == Qt::NoPen
+                         ? QPen(Qt::NoPen)
+                         : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+        maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+        maler.drawPolygon(vieleck);
+    }
+    if (duenn)
+        for (qsizetype i = 0; i < punkte.size(); ++i)
+            DuenneLinie(punkte[i], punkte[(i + 1) % punkte.size()]);
+    Geaendert();
+}
+
+void TCanvas::FillRect(const QRect& r)
+{
+    const QRect flaeche = r.intersected(clip_);
+    if (flaeche.isEmpty() || pinselStil_ == TPinselStil::Klar)
+        return;
+    QPainter maler(&bild_);
+    Einrichten(maler);
+    maler.fillRect(flaeche, QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+    Geaendert();
+}
+
+void TCanvas::TextOut(long double x, long double y, const QString& text)
+{
+    const QFont schrift = Schrift();
+    const QFontMetrics masse(schrift, &bild_);
+    const int breite = masse.horizontalAdvance(text);
+    const int hoehe = masse.height();
+    // Glyphs may reach a little beyond their box; a text wholly off the
+    // image only moves the position.
+    const long double rand = hoehe;
+    if (x < clip_.left() + clip_.width() + rand && x + breite > clip_.left() - rand &&
+        y < clip_.top() + clip_.height() + rand && y + hoehe > clip_.top() - rand) {
+        QPainter maler(&bild_);
+        Einrichten(maler);
+        maler.setFont(schrift);
+        maler.setPen(schriftFarbe_);
+        maler.setBackgroundMode(Qt::TransparentMode);
+        maler.drawText(QPointF(static_cast<double>(x), static_cast<double>(y) + masse.ascent()), text);
+        Geaendert();
+    }
+    position_ = {x + breite, y};
+}
+
+QSize TCanvas::TextExtent(const QString& text) const
+{
+    const QFontMetrics masse(Schrift(), &bild_);
+    return {masse.horizontalAdvance(text), masse.height()};
+}
