@@ -7,6 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Ties the window to its desktop entry and icon in docks and task bars.
+    app.setDesktopFileName(QStringLiteral("de.velorin.Velorin"));
     QIcon icon;
     for (int seite : {16, 32, 48, 256})
         icon.addFile(QStringLiteral(":/velorin-%1.png").arg(seite), QSize(seite, seite));

@@ -10,7 +10,7 @@ void TeileBruchText(const std::string& text, std::string& zaehler, std::string& 
     const auto strich = text.find('/');
     if (strich == std::string::npos) {
         zaehler = text;
-        nenner = std::string(1, '1');
+        nenner = "1";
         return;
     }
     zaehler = text.substr(0, strich);
