@@ -29,7 +29,7 @@ std::function<void(const QString&)> Fehler = [](const QString& text) {
 
 QString TitelAusDateiname(const QString& dateiname)
 {
-    const QString vorPunkt = dateiname.section(QLatin1Char('.'), 0, 0);
+    QString vorPunkt = dateiname.section(QLatin1Char('.'), 0, 0);
     if (vorPunkt.isEmpty())
         return vorPunkt;
     return vorPunkt.left(1) + vorPunkt.mid(1).toLower();
