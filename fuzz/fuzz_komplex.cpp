@@ -1,6 +1,7 @@
 // Arbitrary extended operands for powers, roots and the quotient: no crash,
 // and every failure carries one of the texts of the arithmetic.
 #include "UKomplexK.h"
+#include "erweitert.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +14,7 @@ namespace {
 long double Lies(const std::uint8_t* daten)
 {
     long double x = 0.0L;
-    std::memcpy(&x, daten, 10);
-    return std::isfinite(x) ? x : 0.0L;
+    return LiesErweitert(daten, x) ? x : 0.0L;
 }
 
 void Pruefe(const std::function<void()>& operation)

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (!std::isfinite(wert))
             std::abort();
     } catch (const Rechenfehler& fehler) {
-        if (fehler.what() != Fehlertext::KeinGleitkommawert(text))
+        // what() is a C string: a text with a NUL byte is quoted up to it.
+        if (std::string(fehler.what()) != Fehlertext::KeinGleitkommawert(text).c_str())
             std::abort();
     }
 

@@ -1,6 +1,7 @@
 // Arbitrary 80-bit patterns: every finite value gets a text of the general
 // number format, and reading it back lands within its 15-digit rounding.
 #include "UKomplexK.h"
+#include "erweitert.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -47,9 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse < 10)
         return 0;
     long double x = 0.0L;
-    std::memcpy(&x, daten, 10);
-    // Patterns the processor itself rejects (unnormals) read as NaN here.
-    if (!std::isfinite(x))
+    if (!LiesErweitert(daten, x))
         return 0;
     const std::string text = ZahlZuText(x);
     if (!IstAllgemeinesFormat(text))
