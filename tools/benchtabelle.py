@@ -1,7 +1,7 @@
 """Turns Google Benchmark JSON into one table of medians against targets.
 
-The targets file has lines "<name prefix> <target> <unit>"; the longest
-matching prefix gives a benchmark its target.
+The targets file has lines "<name prefix> <target> <unit>" ("- -" for no
+target); the longest matching prefix gives a benchmark its target.
 """
 import json
 import sys
@@ -16,7 +16,7 @@ def lies_ziele(pfad):
             zeile = zeile.split("#", 1)[0].strip()
             if zeile:
                 praefix, wert, einheit = zeile.split()
-                ziele.append((praefix, float(wert) * EINHEIT[einheit]))
+                ziele.append((praefix, None if wert == "-" else float(wert) * EINHEIT[einheit]))
     return sorted(ziele, key=lambda z: -len(z[0]))
 
 
