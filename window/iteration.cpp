@@ -42,6 +42,18 @@ void Starte(TForm1& form)
     ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax));
 }
 
+// The new view is the square from -xmax to xmax, whatever it was before;
+// the orbit starts again in it.
+void Zoome(TForm1& form, long double xmax)
+{
+    TArbeitsstand& s = form.Stand();
+    s.xmax = xmax;
+    s.xmin = -s.xmax;
+    s.ymin = s.xmin;
+    s.ymax = s.xmax;
+    Starte(form);
+}
+
 // One step of the orbit: a green line from the pen's position, a red dot.
 void ZeichneSchritt(TForm1& form, long double x, long double y)
 {
@@ -124,22 +136,10 @@ void TForm1::ButtonIteriereClick()
 
 void TForm1::SpeedButtonZoomOutClick()
 {
-    Ausfuehren([this] {
-        stand_.xmax = Real::Mul(stand_.xmax, 2.0L);
-        stand_.xmin = -stand_.xmax;
-        stand_.ymin = stand_.xmin;
-        stand_.ymax = stand_.xmax;
-        Starte(*this);
-    });
+    Ausfuehren([this] { Zoome(*this, Real::Mul(stand_.xmax, 2.0L)); });
 }
 
 void TForm1::SpeedButtonZoomInClick()
 {
-    Ausfuehren([this] {
-        stand_.xmax = Real::Div(stand_.xmax, 2.0L);
-        stand_.xmin = -stand_.xmax;
-        stand_.ymin = stand_.xmin;
-        stand_.ymax = stand_.xmax;
-        Starte(*this);
-    });
+    Ausfuehren([this] { Zoome(*this, Real::Div(stand_.xmax, 2.0L)); });
 }

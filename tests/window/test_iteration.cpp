@@ -1,6 +1,6 @@
 // The iteration z(n+1) = z(n)² + z2 through the real window: texts, counter,
 // modulus line, messages, errors and the orbit's pixels.
-#include "VelorinU.h"
+#include "kastenprotokoll.h"
 
 #include "UKosK.h"
 
@@ -38,9 +38,8 @@ void Eingabe(QLineEdit* feld, const QString& text, void (TForm1::*exit)(), TForm
 class TestIteration : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Kastenprotokoll> protokoll;
     std::unique_ptr<TForm1> form;
-    QStringList meldungen;
-    QStringList fehler;
 
     QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
 
@@ -53,16 +52,20 @@ class TestIteration : public QObject {
 private slots:
     void init()
     {
-        meldungen.clear();
-        fehler.clear();
-        Dialoge::Meldung = [this](const QString& t) { meldungen << t; };
-        Dialoge::Fehler = [this](const QString& t) { fehler << t; };
+        protokoll = std::make_unique<Kastenprotokoll>();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    // Every box a test expects it takes; any left over was unexpected.
+    void cleanup()
+    {
+        form.reset();
+        const QStringList unerwartet = protokoll->Nimm();
+        protokoll.reset();
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet.join(QStringLiteral(" | "))));
+    }
 
     void StartZeichnetStartpunkt()
     {
@@ -78,7 +81,6 @@ private slots:
         }
         QVERIFY(Pixel(187, 190) != rot);
         QVERIFY(Pixel(193, 190) != rot);
-        QVERIFY(fehler.isEmpty());
     }
 
     void Umlauf_data()
@@ -127,8 +129,6 @@ private slots:
                 QCOMPARE(Pixel(176, 157), gruen);  // on the way between the two
             }
         }
-        QVERIFY(meldungen.isEmpty());
-        QVERIFY(fehler.isEmpty());
     }
 
     void NeustartFolgtDerMethode_data()
@@ -210,7 +210,6 @@ private slots:
         const int zeile = PixelY(0.28L, s.ymin, s.ymax);
         QCOMPARE(Pixel(spalte, zeile), rot);
         QCOMPARE(Pixel(spalte, zeile - 2), rot);
-        QVERIFY(fehler.isEmpty());
     }
 
     void BruchUmlaufMitUeberlauf()
@@ -227,18 +226,17 @@ private slots:
         // (four evaluations), the square itself in step 8.
         const QList<int> meldungenJeSchritt{0, 0, 0, 0, 0, 0, 4, 5};
         for (int schritt = 0; schritt < 8; ++schritt) {
-            meldungen.clear();
             form->ButtonIteriere->click();
             if (schritt < realteile.size())
                 QCOMPARE(form->EditzRe->text(), realteile[schritt]);
-            QCOMPARE(meldungen.size(), meldungenJeSchritt[schritt]);
-            for (const QString& m : meldungen)
-                QCOMPARE(m, QStringLiteral("Ganzzahlüberlauf !!"));
+            const QStringList kaesten = protokoll->Nimm();
+            QCOMPARE(kaesten.size(), meldungenJeSchritt[schritt]);
+            for (const QString& kasten : kaesten)
+                QCOMPARE(kasten, QStringLiteral("Meldung: Ganzzahlüberlauf !!"));
         }
         // Step 8 goes on with the wrapped square plus 1.
         QCOMPARE(form->EditzRe->text(), QStringLiteral("3,27592159292852E18 / 1"));
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 8"));
-        QVERIFY(fehler.isEmpty());
     }
 
     void BetragsfehlerBleibtStill()
@@ -256,8 +254,7 @@ private slots:
         QCOMPARE(form->EditzIm->text(), QStringLiteral("0 / 1"));
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 1"));
         QCOMPARE(form->EditZBetrag->text(), betragVorher);
-        QCOMPARE(fehler, QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
-        QVERIFY(meldungen.isEmpty());
+        QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
     }
 
     void StartMitNullnenner_data()
@@ -279,7 +276,7 @@ private slots:
         form->LabelOp->setText(QStringLiteral("z1 + z2 ="));
         Eingabe(form->EditzRe, realteil, &TForm1::EditzReExit, *form);
         form->ButtonStarteIter->click();
-        QCOMPARE(fehler, QStringList{fehlertext});
+        QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: ") + fehlertext});
         QCOMPARE(form->LabelOp->text(), QStringLiteral("z = z²+z2 ="));
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 2"));
         QCOMPARE(ZeichenCanvas->Bild(), vorher);
@@ -294,20 +291,19 @@ private slots:
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         Schritte(14);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('|')));
+        QCOMPARE(protokoll->Nimm(), QStringList());
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 14"));
         QVERIFY(form->EditzRe->text().endsWith(QStringLiteral("E1449")));
         // The orbit runs along the positive real axis to the right edge.
         QCOMPARE(Pixel(379, 190), gruen);
         // Step 15 still fits, but its squared modulus does not.
         form->ButtonIteriere->click();
-        QCOMPARE(fehler, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
+        QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: Gleitkommaüberlauf.")});
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 15"));
         // Step 16 leaves the range in the square: nothing of it is done.
         const QString feld = form->EditzRe->text();
         form->ButtonIteriere->click();
-        QCOMPARE(fehler.size(), 2);
-        QCOMPARE(fehler.last(), QStringLiteral("Gleitkommaüberlauf."));
+        QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: Gleitkommaüberlauf.")});
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 15"));
         QCOMPARE(form->EditzRe->text(), feld);
     }

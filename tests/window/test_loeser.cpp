@@ -1,6 +1,6 @@
 // The equation solver x^n = z2 through the real window: the list, the view
 // and the drawing order of circle, dots, rays and z2.
-#include "VelorinU.h"
+#include "kastenprotokoll.h"
 
 #include "UKosK.h"
 
@@ -24,9 +24,8 @@ const QRgb grau = 0x808080u;
 class TestLoeser : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Kastenprotokoll> protokoll;
     std::unique_ptr<TForm1> form;
-    QStringList meldungen;
-    QStringList fehler;
 
     QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
     QStringList Zeilen() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
@@ -45,20 +44,19 @@ class TestLoeser : public QObject {
 private slots:
     void init()
     {
-        meldungen.clear();
-        fehler.clear();
-        Dialoge::Meldung = [this](const QString& t) { meldungen << t; };
-        Dialoge::Fehler = [this](const QString& t) { fehler << t; };
+        protokoll = std::make_unique<Kastenprotokoll>();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
+    // No solve here shows a box.
     void cleanup()
     {
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('|')));
-        QVERIFY(meldungen.isEmpty());
         form.reset();
+        const QStringList unerwartet = protokoll->Nimm();
+        protokoll.reset();
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet.join(QStringLiteral(" | "))));
     }
 
     void Liste_data()
