@@ -110,8 +110,11 @@ void TForm1::BenenneFuerZugang()
     Benenne(ButtonGleichungLoesen, QStringLiteral("Löse"),
             QStringLiteral("Löst x^n = z2 und zeichnet die Wurzeln"));
     const QString exponent = QStringLiteral("Exponent n der Gleichung x^n = z2, von 2 bis 16");
+    // The focus rests in the list's line edit, which carries the name; the
+    // list itself is read by its value, and labelled by "x^" in front of it.
     Benenne(ComboBoxHochN, QStringLiteral("Exponent n"), exponent);
     Benenne(ComboBoxHochN->lineEdit(), QStringLiteral("Exponent n"), exponent);
+    Labelzzhoch->setBuddy(ComboBoxHochN);
     Benenne(CheckBoxZ2Zeichnen, QStringLiteral("zeichne z2"),
             QStringLiteral("Zeichnet z2 als grünen Punkt zu den Wurzeln"));
     Benenne(CheckBoxVerbindeOP, QStringLiteral("verbinde O mit Xi"),
