@@ -11,14 +11,17 @@
 void TForm1::VerbindeEingabetaste()
 {
     const std::pair<QLineEdit*, void (TForm1::*)()> felder[] = {
-        {Editz1Re, &TForm1::Editz1ReExit}, {Editz1Im, &TForm1::Editz1ImExit},
-        {Editz2Re, &TForm1::Editz2ReExit}, {Editz2Im, &TForm1::Editz2ImExit},
-        {EditzRe, &TForm1::EditzReExit},   {EditzIm, &TForm1::EditzImExit},
+        {Editz1Re, &TForm1::Editz1ReExit},
+        {Editz1Im, &TForm1::Editz1ImExit},
+        {Editz2Re, &TForm1::Editz2ReExit},
+        {Editz2Im, &TForm1::Editz2ImExit},
+        {EditzRe, &TForm1::EditzReExit},
+        {EditzIm, &TForm1::EditzImExit},
     };
     // returnPressed comes for Return and for Enter on the keypad.
     for (const auto& [feld, exitHandler] : felder)
         connect(feld, &QLineEdit::returnPressed, this,
-                [this, exitHandler = exitHandler] { BruchfeldReturn(exitHandler); });
+            [this, exitHandler = exitHandler] { BruchfeldReturn(exitHandler); });
 }
 
 // A text that does not convert keeps the focus in its field, as on leaving

@@ -5,7 +5,8 @@
 #include "UKosK.h"
 #include "VelorinU.h"
 
-QString ZeigerortText(QPoint p, long double xmin, long double xmax, long double ymin, long double ymax)
+QString ZeigerortText(
+    QPoint p, long double xmin, long double xmax, long double ymin, long double ymax)
 {
     if (!ZeichenCanvas)
         return QString();

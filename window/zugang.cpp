@@ -45,7 +45,7 @@ QString Weltpunkt(long double x, long double y)
     return QStringLiteral("Re = ") + Gerundet(x) + QStringLiteral(", Im = ") + Gerundet(y);
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::BenenneFuerZugang()
 {
@@ -84,31 +84,32 @@ void TForm1::BenenneFuerZugang()
     Benenne(EditzRe, QStringLiteral("Ergebnis: Realteil"), ergebnis);
     Benenne(EditzIm, QStringLiteral("Ergebnis: Imaginärteil"), ergebnis);
     Benenne(EditZBetrag, QStringLiteral("Betrag von z"),
-            QStringLiteral("Betragsquadrat in Klammern, dann der Betrag"));
+        QStringLiteral("Betragsquadrat in Klammern, dann der Betrag"));
 
     // Group boxes and radio buttons by their texts.
-    for (QGroupBox* gruppe : {GroupBoxOps, GroupBoxIteration, GroupBoxGleichungLoesen, GroupBoxGrafik,
-                              RadioGroupBruchDezimal, RadioGroupOp})
+    for (QGroupBox* gruppe : {GroupBoxOps, GroupBoxIteration, GroupBoxGleichungLoesen,
+             GroupBoxGrafik, RadioGroupBruchDezimal, RadioGroupOp})
         Benenne(gruppe, gruppe->title().simplified());
     const char* methoden[] = {"Mit Dezimalzahlen rechnen", "Exakt mit Brüchen rechnen"};
-    const char* operationen[] = {"Summe",   "Differenz",   "Produkt",
-                                 "Quotient", "z1 gekürzt", "z1 hoch Realteil von z2"};
+    const char* operationen[] = {
+        "Summe", "Differenz", "Produkt", "Quotient", "z1 gekürzt", "z1 hoch Realteil von z2"};
     for (QAbstractButton* knopf : MethodeGruppe->buttons())
         Benenne(knopf, knopf->text(), QString::fromUtf8(methoden[MethodeGruppe->id(knopf)]));
     for (QAbstractButton* knopf : OpGruppe->buttons())
         Benenne(knopf, knopf->text(), QString::fromUtf8(operationen[OpGruppe->id(knopf)]));
 
     Benenne(ButtonBerechneBruch, QStringLiteral("Berechne"),
-            QStringLiteral("Berechnet die gewählte Operation mit z1 und z2; ebenso die Eingabetaste in "
-                           "einem Bruchfeld"));
+        QStringLiteral("Berechnet die gewählte Operation mit z1 und z2; ebenso die Eingabetaste in "
+                       "einem Bruchfeld"));
     Benenne(ButtonStarteIter, QStringLiteral("Start"),
-            QStringLiteral("Beginnt die Iteration beim Ergebnis z"));
-    Benenne(ButtonZgleichNull, QStringLiteral("z = 0"), QStringLiteral("Setzt das Ergebnis z auf 0"));
+        QStringLiteral("Beginnt die Iteration beim Ergebnis z"));
+    Benenne(
+        ButtonZgleichNull, QStringLiteral("z = 0"), QStringLiteral("Setzt das Ergebnis z auf 0"));
     Benenne(ButtonIteriere, QStringLiteral("Iteriere"),
-            QStringLiteral("Ein Schritt z(n+1) = z(n)² + z2"));
+        QStringLiteral("Ein Schritt z(n+1) = z(n)² + z2"));
 
     Benenne(ButtonGleichungLoesen, QStringLiteral("Löse"),
-            QStringLiteral("Löst x^n = z2 und zeichnet die Wurzeln"));
+        QStringLiteral("Löst x^n = z2 und zeichnet die Wurzeln"));
     const QString exponent = QStringLiteral("Exponent n der Gleichung x^n = z2, von 2 bis 16");
     // The focus rests in the list's line edit, which carries the name; the
     // list itself is read by its value, and labelled by "x^" in front of it.
@@ -116,26 +117,26 @@ void TForm1::BenenneFuerZugang()
     Benenne(ComboBoxHochN->lineEdit(), QStringLiteral("Exponent n"), exponent);
     Labelzzhoch->setBuddy(ComboBoxHochN);
     Benenne(CheckBoxZ2Zeichnen, QStringLiteral("zeichne z2"),
-            QStringLiteral("Zeichnet z2 als grünen Punkt zu den Wurzeln"));
+        QStringLiteral("Zeichnet z2 als grünen Punkt zu den Wurzeln"));
     Benenne(CheckBoxVerbindeOP, QStringLiteral("verbinde O mit Xi"),
-            QStringLiteral("Zeichnet Strahlen vom Ursprung O zu den Wurzeln"));
+        QStringLiteral("Zeichnet Strahlen vom Ursprung O zu den Wurzeln"));
     Benenne(Memo1, QStringLiteral("Wurzeln"),
-            QStringLiteral("Winkel und Radius der ersten Wurzel, dann alle Wurzeln"));
+        QStringLiteral("Winkel und Radius der ersten Wurzel, dann alle Wurzeln"));
 
     Benenne(CheckBoxRaster, QStringLiteral("Raster"),
-            QStringLiteral("Zeichnet beim nächsten Neuzeichnen ein Raster"));
+        QStringLiteral("Zeichnet beim nächsten Neuzeichnen ein Raster"));
     Benenne(Editxscl, QStringLiteral("Teilung der Re-Achse"),
-            QStringLiteral("Abstand der Teilstriche auf der Re-Achse"));
+        QStringLiteral("Abstand der Teilstriche auf der Re-Achse"));
     Benenne(Edityscl, QStringLiteral("Teilung der Im-Achse"),
-            QStringLiteral("Abstand der Teilstriche auf der Im-Achse"));
+        QStringLiteral("Abstand der Teilstriche auf der Im-Achse"));
     Benenne(SpeedButtonZoomOut, QStringLiteral("Grafikbereich größer"),
-            QStringLiteral("Verdoppelt den gezeigten Bereich und beginnt die Bahn neu"));
+        QStringLiteral("Verdoppelt den gezeigten Bereich und beginnt die Bahn neu"));
     Benenne(SpeedButtonZoomIn, QStringLiteral("Grafikbereich kleiner"),
-            QStringLiteral("Halbiert den gezeigten Bereich und beginnt die Bahn neu"));
+        QStringLiteral("Halbiert den gezeigten Bereich und beginnt die Bahn neu"));
     Benenne(SpeedButton1, QStringLiteral("Grafik in die Zwischenablage kopieren"),
-            QStringLiteral("Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel"));
+        QStringLiteral("Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel"));
     Benenne(SpeedButtonGrafikReset, QStringLiteral("Grafik neu zeichnen"),
-            QStringLiteral("Zeichnet das leere Koordinatensystem neu"));
+        QStringLiteral("Zeichnet das leere Koordinatensystem neu"));
 
     Benenne(PaintBox1, QStringLiteral("Zeichenfläche der komplexen Zahlenebene"));
     BeschreibeLeereFlaeche();
@@ -154,12 +155,12 @@ void TForm1::BeschreibeAnsicht()
 {
     const TArbeitsstand& s = stand_;
     if (s.xmin == s.ymin && s.xmax == s.ymax)
-        ansichtText_ = QStringLiteral("Koordinatensystem von ") + Zahl(s.xmin) + QStringLiteral(" bis ") +
-                       Zahl(s.xmax) + QStringLiteral(" auf beiden Achsen");
+        ansichtText_ = QStringLiteral("Koordinatensystem von ") + Zahl(s.xmin) +
+            QStringLiteral(" bis ") + Zahl(s.xmax) + QStringLiteral(" auf beiden Achsen");
     else
         ansichtText_ = QStringLiteral("Koordinatensystem, Re-Achse von ") + Zahl(s.xmin) +
-                       QStringLiteral(" bis ") + Zahl(s.xmax) + QStringLiteral(", Im-Achse von ") +
-                       Zahl(s.ymin) + QStringLiteral(" bis ") + Zahl(s.ymax);
+            QStringLiteral(" bis ") + Zahl(s.xmax) + QStringLiteral(", Im-Achse von ") +
+            Zahl(s.ymin) + QStringLiteral(" bis ") + Zahl(s.ymax);
     if (s.raster)
         ansichtText_ += QStringLiteral(", mit Raster");
     bahnPunkte_ = 0;
@@ -173,8 +174,8 @@ void TForm1::BeschreibeBahnpunkt(long double x, long double y)
     if (bahnPunkte_ < INT_MAX)
         ++bahnPunkte_;
     QString text = ansichtText_ + QStringLiteral("; Bahn mit ") + QString::number(bahnPunkte_) +
-                   (bahnPunkte_ == 1 ? QStringLiteral(" Punkt") : QStringLiteral(" Punkten")) +
-                   QStringLiteral(", letzter Punkt ") + Weltpunkt(x, y);
+        (bahnPunkte_ == 1 ? QStringLiteral(" Punkt") : QStringLiteral(" Punkten")) +
+        QStringLiteral(", letzter Punkt ") + Weltpunkt(x, y);
     if (x < s.xmin || x > s.xmax || y < s.ymin || y > s.ymax)
         text += QStringLiteral(" (außerhalb der Ansicht)");
     PaintBox1->setAccessibleDescription(text);
@@ -187,14 +188,14 @@ void TForm1::BeschreibeWurzeln(long double radius, long double winkel)
     const TArbeitsstand& s = stand_;
     const int n = s.hochN;
     QString text = ansichtText_ + QStringLiteral("; ") + QString::number(n) +
-                   QStringLiteral(" Wurzeln von x^") + QString::number(n) +
-                   QStringLiteral(" = z2 auf dem Kreis um 0");
+        QStringLiteral(" Wurzeln von x^") + QString::number(n) +
+        QStringLiteral(" = z2 auf dem Kreis um 0");
     for (int k = 0; k < n; ++k) {
         const long double t = (static_cast<long double>(k * 2) * Pi + winkel) / n;
         const long double grad = t * 180.0L / Pi;
         text += (k == 0 ? QStringLiteral(": x") : QStringLiteral("; x")) + QString::number(k) +
-                QStringLiteral(" mit Radius ") + Gerundet(radius) + QStringLiteral(" und Winkel ") +
-                Gerundet(grad) + QStringLiteral("°");
+            QStringLiteral(" mit Radius ") + Gerundet(radius) + QStringLiteral(" und Winkel ") +
+            Gerundet(grad) + QStringLiteral("°");
     }
     if (CheckBoxVerbindeOP->isChecked())
         text += QStringLiteral("; Strahlen von O zu den Wurzeln");

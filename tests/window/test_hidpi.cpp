@@ -22,7 +22,7 @@ QRgb Rgb(const QImage& bild, int x, int y)
     return bild.pixel(x, y) & 0xFFFFFFu;
 }
 
-}  // namespace
+} // namespace
 
 class TestHidpi : public QObject {
     Q_OBJECT
@@ -52,7 +52,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     void FensterSkaliertAlsGanzes()
@@ -104,11 +105,12 @@ private slots:
             for (int x = 0; x < schirm.width(); ++x) {
                 const QRgb soll = Rgb(bild, x / Faktor, y / Faktor);
                 if (Rgb(schirm, x, y) != soll)
-                    QFAIL(qPrintable(QStringLiteral("Bildschirmpixel (%1, %2) ist %3, das Bildpixel %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(Rgb(schirm, x, y), 6, 16, QLatin1Char('0'))
-                                         .arg(soll, 6, 16, QLatin1Char('0'))));
+                    QFAIL(qPrintable(
+                        QStringLiteral("Bildschirmpixel (%1, %2) ist %3, das Bildpixel %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Rgb(schirm, x, y), 6, 16, QLatin1Char('0'))
+                            .arg(soll, 6, 16, QLatin1Char('0'))));
             }
         // Nothing on the screen that the image does not hold.
         for (int y = 0; y < schirm.height(); ++y)
@@ -122,7 +124,7 @@ private slots:
     {
         const QImage schirm = Bildschirm();
         const QRgb schwarz = 0x000000u, weiss = 0xFFFFFFu;
-        const int spalte = 60 * Faktor;  // between ticks, away from labels
+        const int spalte = 60 * Faktor; // between ticks, away from labels
         QCOMPARE(Rgb(schirm, spalte, 189 * Faktor + 1), weiss);
         QCOMPARE(Rgb(schirm, spalte, 190 * Faktor), schwarz);
         QCOMPARE(Rgb(schirm, spalte, 190 * Faktor + 1), schwarz);
@@ -132,11 +134,11 @@ private slots:
     void ZwischenablageBleibt380()
     {
         form->SpeedButton1->click();
-        QCOMPARE(protokoll->Nimm(), QStringList{"Meldung: Grafik im Clipboard !"});
+        QCOMPARE(protokoll->Nimm(), QStringList {"Meldung: Grafik im Clipboard !"});
         const QImage bild = QGuiApplication::clipboard()->image();
         QCOMPARE(bild.size(), QSize(380, 380));
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
-                 form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
+            form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
     }
 
     // The mouse position is logical: the same point as at scale 1.

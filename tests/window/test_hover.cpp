@@ -19,7 +19,9 @@ QString Abbild(const TForm1& form)
 {
     const TArbeitsstand& s = form.Stand();
     QStringList teile;
-    auto bruch = [&](TBruch b) { teile << QString::number(b.Zaehler) << QString::number(b.Nenner); };
+    auto bruch = [&](TBruch b) {
+        teile << QString::number(b.Zaehler) << QString::number(b.Nenner);
+    };
     auto zahl = [&](long double x) { teile << QString::fromStdString(ZahlZuText(x)); };
     for (const TKomplexBruch& z : {s.z1B, s.z2B, s.zB}) {
         bruch(z.Re);
@@ -34,8 +36,8 @@ QString Abbild(const TForm1& form)
     teile << QString::number(s.raster) << QString::number(s.n) << QString::number(s.ersterPaint)
           << QString::number(s.wurzeln.size()) << QString::number(s.hochN)
           << QString::fromStdString(s.zaehlerText) << QString::fromStdString(s.nennerText);
-    for (const QLineEdit* feld : {form.Editz1Re, form.Editz1Im, form.Editz2Re, form.Editz2Im, form.EditzRe,
-                                  form.EditzIm, form.EditZBetrag, form.Editxscl, form.Edityscl})
+    for (const QLineEdit* feld : {form.Editz1Re, form.Editz1Im, form.Editz2Re, form.Editz2Im,
+             form.EditzRe, form.EditzIm, form.EditZBetrag, form.Editxscl, form.Edityscl})
         teile << feld->text();
     teile << form.LabelOp->text() << form.LabelN->text() << form.PaintBox1->accessibleDescription();
     return teile.join(QLatin1Char('|'));
@@ -47,7 +49,7 @@ void VersteckeHinweis()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
-}  // namespace
+} // namespace
 
 class TestHover : public QObject {
     Q_OBJECT
@@ -79,7 +81,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     // The text alone, over views the program can reach and some it cannot.
@@ -91,22 +94,28 @@ private slots:
         QTest::addColumn<double>("ymin");
         QTest::addColumn<double>("ymax");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Ecke oben links") << QPoint(0, 0) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = -2  Im = 2";
-        QTest::newRow("Ecke unten rechts") << QPoint(379, 379) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = 2  Im = -2";
+        QTest::newRow("Ecke oben links")
+            << QPoint(0, 0) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = -2  Im = 2";
+        QTest::newRow("Ecke unten rechts")
+            << QPoint(379, 379) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = 2  Im = -2";
         // Column 190 is 760/379 from the left edge, not the origin.
-        QTest::newRow("Mitte") << QPoint(190, 190) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = 0,005  Im = -0,005";
-        QTest::newRow("Teilstriche -1 und -1") << QPoint(95, 284) << -2.0 << 2.0 << -2.0 << 2.0
-                                               << "Re = -0,997  Im = -0,997";
-        QTest::newRow("Zeile 17, Spalte 300") << QPoint(300, 17) << -2.0 << 2.0 << -2.0 << 2.0
-                                              << "Re = 1,166  Im = 1,821";
-        QTest::newRow("Ansicht 1 bis 3") << QPoint(190, 0) << 1.0 << 3.0 << -2.0 << 2.0 << "Re = 2,003  Im = 2";
-        QTest::newRow("nach neun Vergrößerungen") << QPoint(1, 1) << -1024.0 << 1024.0 << -1024.0 << 1024.0
-                                                  << "Re = -1018,596  Im = 1018,596";
+        QTest::newRow("Mitte") << QPoint(190, 190) << -2.0 << 2.0 << -2.0 << 2.0
+                               << "Re = 0,005  Im = -0,005";
+        QTest::newRow("Teilstriche -1 und -1")
+            << QPoint(95, 284) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = -0,997  Im = -0,997";
+        QTest::newRow("Zeile 17, Spalte 300")
+            << QPoint(300, 17) << -2.0 << 2.0 << -2.0 << 2.0 << "Re = 1,166  Im = 1,821";
+        QTest::newRow("Ansicht 1 bis 3")
+            << QPoint(190, 0) << 1.0 << 3.0 << -2.0 << 2.0 << "Re = 2,003  Im = 2";
+        QTest::newRow("nach neun Vergrößerungen") << QPoint(1, 1) << -1024.0 << 1024.0 << -1024.0
+                                                  << 1024.0 << "Re = -1018,596  Im = 1018,596";
         // A small negative value rounds to 0, never to "-0".
-        QTest::newRow("winzige Ansicht") << QPoint(0, 379) << -1e-4 << 1e-4 << -1e-4 << 1e-4 << "Re = 0  Im = 0";
+        QTest::newRow("winzige Ansicht")
+            << QPoint(0, 379) << -1e-4 << 1e-4 << -1e-4 << 1e-4 << "Re = 0  Im = 0";
         // Three decimals of 1E16 do not fit the rounding's integer: no tooltip.
         QTest::newRow("zu groß zum Runden") << QPoint(0, 190) << -1e16 << 1e16 << -1.0 << 1.0 << "";
-        QTest::newRow("Im zu groß zum Runden") << QPoint(190, 0) << -1.0 << 1.0 << -1e16 << 1e16 << "";
+        QTest::newRow("Im zu groß zum Runden")
+            << QPoint(190, 0) << -1.0 << 1.0 << -1e16 << 1e16 << "";
     }
 
     void Text()
@@ -136,8 +145,10 @@ private slots:
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QString>("text");
         QTest::newRow("Startansicht") << 0 << QPoint(95, 284) << "Re = -0,997  Im = -0,997";
-        QTest::newRow("nach Grafikbereich kleiner") << 1 << QPoint(95, 284) << "Re = -0,499  Im = -0,499";
-        QTest::newRow("zweimal kleiner, Mitte") << 2 << QPoint(190, 190) << "Re = 0,001  Im = -0,001";
+        QTest::newRow("nach Grafikbereich kleiner")
+            << 1 << QPoint(95, 284) << "Re = -0,499  Im = -0,499";
+        QTest::newRow("zweimal kleiner, Mitte")
+            << 2 << QPoint(190, 190) << "Re = 0,001  Im = -0,001";
     }
 
     void Ereignis()

@@ -19,7 +19,7 @@ QString Bruchtext(TBruch b)
     return QString::number(b.Zaehler) + QLatin1Char('/') + QString::number(b.Nenner);
 }
 
-}  // namespace
+} // namespace
 
 class TestReturn : public QObject {
     Q_OBJECT
@@ -73,7 +73,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     void Eingabetaste_data()
@@ -81,8 +82,8 @@ private slots:
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("methode");    // 0 dezimal, 1 mit Brüchen
-        QTest::addColumn<int>("operation");  // index in RadioGroupOp
+        QTest::addColumn<int>("methode"); // 0 dezimal, 1 mit Brüchen
+        QTest::addColumn<int>("operation"); // index in RadioGroupOp
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<QString>("labelOp");
         QTest::addColumn<QString>("ergebnisRe");
@@ -92,35 +93,64 @@ private slots:
         const QStringList keine;
 
         // Converted: the command runs with the value just stored.
-        QTest::newRow("Editz1Re 1/2, Brüche, Summe")
-            << "Editz1Re" << "1/2" << ret << 1 << 0 << "1/2" << "z1 + z2 =" << "1/5" << "7/5" << keine;
-        QTest::newRow("Editz1Im 0, dezimal, Summe")
-            << "Editz1Im" << "0" << ret << 0 << 0 << "0/1" << "z1 + z2 =" << "-0,6" << "0,7" << keine;
+        QTest::newRow("Editz1Re 1/2, Brüche, Summe") << "Editz1Re"
+                                                     << "1/2" << ret << 1 << 0 << "1/2"
+                                                     << "z1 + z2 ="
+                                                     << "1/5"
+                                                     << "7/5" << keine;
+        QTest::newRow("Editz1Im 0, dezimal, Summe") << "Editz1Im"
+                                                    << "0" << ret << 0 << 0 << "0/1"
+                                                    << "z1 + z2 ="
+                                                    << "-0,6"
+                                                    << "0,7" << keine;
         QTest::newRow("Editz2Re 1, Brüche, Produkt, Enter des Ziffernblocks")
-            << "Editz2Re" << "1" << enter << 1 << 2 << "1/1" << "z1 * z2 =" << "-79/100" << "49/100" << keine;
-        QTest::newRow("Editz2Im $A, dezimal, Differenz")
-            << "Editz2Im" << "$A" << ret << 0 << 1 << "10/1" << "z1 - z2 =" << "0" << "-9,3" << keine;
+            << "Editz2Re"
+            << "1" << enter << 1 << 2 << "1/1"
+            << "z1 * z2 ="
+            << "-79/100"
+            << "49/100" << keine;
+        QTest::newRow("Editz2Im $A, dezimal, Differenz") << "Editz2Im"
+                                                         << "$A" << ret << 0 << 1 << "10/1"
+                                                         << "z1 - z2 ="
+                                                         << "0"
+                                                         << "-9,3" << keine;
         // "nicht def." rewrites the fields from zB: the exit handler ran first.
-        QTest::newRow("EditzRe 5, Brüche, nicht def.")
-            << "EditzRe" << "5" << ret << 1 << 5 << "5/1" << "nicht def." << "5/1" << "0/1" << keine;
-        QTest::newRow("EditzIm -3/4, Brüche, nicht def.")
-            << "EditzIm" << "-3/4" << enter << 1 << 5 << "-3/4" << "nicht def." << "0/1" << "-3/4" << keine;
+        QTest::newRow("EditzRe 5, Brüche, nicht def.") << "EditzRe"
+                                                       << "5" << ret << 1 << 5 << "5/1"
+                                                       << "nicht def."
+                                                       << "5/1"
+                                                       << "0/1" << keine;
+        QTest::newRow("EditzIm -3/4, Brüche, nicht def.") << "EditzIm"
+                                                          << "-3/4" << enter << 1 << 5 << "-3/4"
+                                                          << "nicht def."
+                                                          << "0/1"
+                                                          << "-3/4" << keine;
         // 1/0 converts; the command then fails as it does from the button.
         QTest::newRow("Editz1Re 1/0, dezimal: Fehlerkasten des Befehls")
-            << "Editz1Re" << "1/0" << ret << 0 << 0 << "1/0" << Vorher << "0/1" << "0/1"
-            << QStringList{"Fehler: Gleitkommadivision durch Null."};
+            << "Editz1Re"
+            << "1/0" << ret << 0 << 0 << "1/0" << Vorher << "0/1"
+            << "0/1" << QStringList {"Fehler: Gleitkommadivision durch Null."};
 
         // Not converted: nothing computed, no box, the focus stays.
         QTest::newRow("Editz1Re '3 /4': Zähler scheitert")
-            << "Editz1Re" << "3 /4" << ret << 1 << 0 << "-3/10" << Vorher << "0/1" << "0/1" << keine;
+            << "Editz1Re"
+            << "3 /4" << ret << 1 << 0 << "-3/10" << Vorher << "0/1"
+            << "0/1" << keine;
         QTest::newRow("Editz2Im '3/4 ': Nenner scheitert, Zähler bleibt gespeichert")
-            << "Editz2Im" << "3/4 " << ret << 1 << 0 << "3/10" << Vorher << "0/1" << "0/1" << keine;
-        QTest::newRow("Editz1Im leer")
-            << "Editz1Im" << "" << enter << 0 << 0 << "7/10" << Vorher << "0/1" << "0/1" << keine;
+            << "Editz2Im"
+            << "3/4 " << ret << 1 << 0 << "3/10" << Vorher << "0/1"
+            << "0/1" << keine;
+        QTest::newRow("Editz1Im leer") << "Editz1Im"
+                                       << "" << enter << 0 << 0 << "7/10" << Vorher << "0/1"
+                                       << "0/1" << keine;
         QTest::newRow("EditzRe 0,5 aus der dezimalen Rechnung")
-            << "EditzRe" << "0,5" << ret << 0 << 0 << "0/1" << Vorher << "0,5" << "0/1" << keine;
+            << "EditzRe"
+            << "0,5" << ret << 0 << 0 << "0/1" << Vorher << "0,5"
+            << "0/1" << keine;
         QTest::newRow("EditzIm '12 / 5' aus der Iteration mit Brüchen")
-            << "EditzIm" << "12 / 5" << ret << 1 << 0 << "0/1" << Vorher << "0/1" << "12 / 5" << keine;
+            << "EditzIm"
+            << "12 / 5" << ret << 1 << 0 << "0/1" << Vorher << "0/1"
+            << "12 / 5" << keine;
     }
 
     void Eingabetaste()
@@ -156,8 +186,8 @@ private slots:
     // in each of its four evaluations, never twice as many.
     void EinDruckJeReturn()
     {
-        for (auto [feld, text] : {std::pair{form->Editz1Im, "0"}, std::pair{form->Editz2Re, "2147483647"},
-                                  std::pair{form->Editz2Im, "0"}})
+        for (auto [feld, text] : {std::pair {form->Editz1Im, "0"},
+                 std::pair {form->Editz2Re, "2147483647"}, std::pair {form->Editz2Im, "0"}})
             feld->setText(QString::fromLatin1(text));
         form->Editz1ImExit();
         form->Editz2ReExit();
@@ -170,7 +200,8 @@ private slots:
         QCOMPARE(protokoll->Nimm(), QStringList(4, QStringLiteral("Meldung: Ganzzahlüberlauf !!")));
         QCOMPARE(form->EditzRe->text(), QStringLiteral("4,61168601413242E18/1"));
         QCOMPARE(form->EditzIm->text(), QStringLiteral("0/1"));
-        QCOMPARE(form->EditZBetrag->text(), QStringLiteral("(9,22337202826484E18/1) = 3037000498,56184"));
+        QCOMPARE(form->EditZBetrag->text(),
+            QStringLiteral("(9,22337202826484E18/1) = 3037000498,56184"));
     }
 
     // Only the six fraction fields compute on Return.
