@@ -131,18 +131,25 @@ private:
     mutable int gemesseneBreite_ = 0;
 };
 
-// The plot area: owns the surface and shows its image on every repaint.
+// The plot area: owns the surface and shows its image on every repaint. On a
+// scaled screen each image pixel becomes a sharp block of screen pixels.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
     TCanvas& Canvas() { return canvas_; }
 
+    // The tooltip for a point of the area, asked when the mouse rests
+    // there; an empty text shows none.
+    void SetzeHinweis(std::function<QString(QPoint)> hinweis) { hinweis_ = std::move(hinweis); }
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TCanvas canvas_;
+    std::function<QString(QPoint)> hinweis_;
 };
 
 // The one drawing surface of the program, bound by InitCanvas.

@@ -69,6 +69,13 @@ public:
     // Clears the plot and draws the empty coordinate system of the view.
     void KosNeu();
 
+    // The plot area's accessible description tells in words what the plot
+    // shows; each command that draws calls one of these at its end.
+    void BeschreibeLeereFlaeche();
+    void BeschreibeAnsicht();
+    void BeschreibeBahnpunkt(long double x, long double y);
+    void BeschreibeWurzeln(long double radius, long double winkel);
+
     // Handlers, named by control and event. Each runs its command inside the
     // error guard; the Sender of the original toolkit is not needed.
     void FormCreate();
@@ -136,9 +143,17 @@ private:
     void ErzeugeSteuerelemente();
     void SetzeTabReihenfolge();
     void VerbindeHandler();
+    // German accessible names and descriptions of the controls.
+    void BenenneFuerZugang();
+    // Return in a fraction field stores it and, when it converted, computes.
+    void VerbindeEingabetaste();
+    void BruchfeldReturn(void (TForm1::*exitHandler)());
+    // The world point under the mouse as the plot's tooltip.
+    void ZeigeZeigerort();
     // Runs a command; an error of the arithmetic ends it and shows the box.
     void Ausfuehren(const std::function<void()>& befehl);
-    // The common exit handler of the six fraction fields.
+    // The common exit handler of the six fraction fields; remembers in
+    // bruchfeldGelesen_ whether both halves converted.
     void BruchfeldExit(QLineEdit* feld, TBruch& ziel);
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
@@ -155,4 +170,10 @@ private:
     // Set while a field takes the focus back, so that the control losing it
     // then does not run its own exit handler.
     bool fokusRueckgabe_ = false;
+    // Whether the last fraction exit handler stored both halves.
+    bool bruchfeldGelesen_ = false;
+    // What the plot's description says: the coordinate system, and how many
+    // orbit points were drawn on it since.
+    QString ansichtText_;
+    int bahnPunkte_ = 0;
 };

@@ -78,11 +78,13 @@ void TForm1::FormPaint()
 void TForm1::KosNeu()
 {
     LoescheCanvas(Farbe::Weiss);
+    BeschreibeLeereFlaeche();
     const long double xAbstand = Zahl(Editxscl);
     const long double yAbstand = Zahl(Edityscl);
     ZeichneKos(8, true, stand_.raster, stand_.xmin, stand_.xmax, stand_.ymin, stand_.ymax,
                PositiverAbstand(xAbstand), PositiverAbstand(yAbstand), QStringLiteral("Re"),
                QStringLiteral("Im"));
+    BeschreibeAnsicht();
     PaintBox1->update();
 }
 

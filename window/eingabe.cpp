@@ -22,6 +22,7 @@ void TeileBruchText(const std::string& text, std::string& zaehler, std::string& 
 // field only gets the focus back.
 void TForm1::BruchfeldExit(QLineEdit* feld, TBruch& ziel)
 {
+    bruchfeldGelesen_ = false;
     TeileBruchText(feld->text().toStdString(), stand_.zaehlerText, stand_.nennerText);
     std::int32_t wert = 0;
     if (!TextZuGanz(stand_.zaehlerText, wert)) {
@@ -34,6 +35,7 @@ void TForm1::BruchfeldExit(QLineEdit* feld, TBruch& ziel)
         return;
     }
     ziel.Nenner = wert;
+    bruchfeldGelesen_ = true;
 }
 
 void TForm1::Editz1ReExit()

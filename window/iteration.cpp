@@ -40,6 +40,7 @@ void Starte(TForm1& form)
     form.KosNeu();
     TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax);
     ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax));
+    form.BeschreibeBahnpunkt(s.zD.Re, s.zD.Im);
 }
 
 // The new view is the square from -xmax to xmax, whatever it was before;
@@ -61,6 +62,7 @@ void ZeichneSchritt(TForm1& form, long double x, long double y)
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Gruen);
     ZeichenCanvas->LineTo(PixelPunkt(x, y, s.xmin, s.xmax, s.ymin, s.ymax));
     TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
+    form.BeschreibeBahnpunkt(x, y);
 }
 
 // The counter is 32 bits wide and wraps rather than overflowing.

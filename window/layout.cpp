@@ -169,11 +169,14 @@ TForm1::TForm1(QWidget* parent)
     setPalette(palette);
 
     ErzeugeSteuerelemente();
+    BenenneFuerZugang();
     SetzeTabReihenfolge();
     for (QLineEdit* feld :
          {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
         feld->installEventFilter(this);
     VerbindeHandler();
+    VerbindeEingabetaste();
+    ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
     SetzeMeldungsempfaenger(
         [](const std::string& text) { Dialoge::Meldung(QString::fromStdString(text)); });

@@ -101,6 +101,7 @@ void TForm1::ButtonGleichungLoesenClick()
         }
         if (CheckBoxZ2Zeichnen->isChecked())
             ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.xmin, s.xmax, s.ymin, s.ymax);
+        BeschreibeWurzeln(radius, winkel);
     });
 }
 

@@ -1,0 +1,165 @@
+// A screen scaled by 2: the window keeps its logical size and scales as a
+// whole; every pixel of the plot becomes a sharp 2 × 2 block of exactly its
+// colour, and the clipboard picture stays 380 × 380.
+#include "VelorinU.h"
+#include "kastenprotokoll.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QSet>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+constexpr int Faktor = 2;
+
+QRgb Rgb(const QImage& bild, int x, int y)
+{
+    return bild.pixel(x, y) & 0xFFFFFFu;
+}
+
+} // namespace
+
+class TestHidpi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Kastenprotokoll> protokoll;
+    std::unique_ptr<TForm1> form;
+
+    // The plot as the screen shows it, in device pixels.
+    QImage Bildschirm()
+    {
+        form->PaintBox1->repaint();
+        return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void init()
+    {
+        protokoll = std::make_unique<Kastenprotokoll>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(!form->Stand().ersterPaint);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        const QStringList unerwartet = protokoll->Nimm();
+        protokoll.reset();
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+    }
+
+    void FensterSkaliertAlsGanzes()
+    {
+        QCOMPARE(form->devicePixelRatio(), qreal(Faktor));
+        QCOMPARE(form->size(), QSize(980, 595));
+        QCOMPARE(form->PaintBox1->size(), QSize(380, 380));
+        QCOMPARE(form->PaintBox1->Canvas().Bild().size(), QSize(380, 380));
+        QCOMPARE(form->PaintBox1->Canvas().Bild().devicePixelRatio(), 1.0);
+        const QImage fenster = form->grab().toImage();
+        QCOMPARE(fenster.size(), QSize(980 * Faktor, 595 * Faktor));
+    }
+
+    // Each plot picture, after the command that drew it: the screen shows
+    // every image pixel as a block of exactly its colour, no blends.
+    void ScharfeBloecke_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Koordinatensystem") << "";
+        QTest::newRow("Raster") << "Raster";
+        QTest::newRow("Wurzeln mit Strahlen und z2") << "Löse";
+        QTest::newRow("Bahn") << "Iteriere";
+    }
+
+    void ScharfeBloecke()
+    {
+        QFETCH(QString, befehl);
+        if (befehl == QLatin1String("Raster")) {
+            form->CheckBoxRaster->click();
+            form->SpeedButtonGrafikReset->click();
+        } else if (befehl == QStringLiteral("Löse")) {
+            form->CheckBoxVerbindeOP->setChecked(true);
+            form->CheckBoxZ2Zeichnen->setChecked(true);
+            form->ButtonGleichungLoesen->click();
+        } else if (befehl == QLatin1String("Iteriere")) {
+            form->ButtonStarteIter->click();
+            for (int i = 0; i < 5; ++i)
+                form->ButtonIteriere->click();
+        }
+        const QImage bild = form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32);
+        const QImage schirm = Bildschirm();
+        QCOMPARE(schirm.size(), bild.size() * Faktor);
+
+        QSet<QRgb> bildfarben;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                bildfarben.insert(Rgb(bild, x, y));
+        for (int y = 0; y < schirm.height(); ++y)
+            for (int x = 0; x < schirm.width(); ++x) {
+                const QRgb soll = Rgb(bild, x / Faktor, y / Faktor);
+                if (Rgb(schirm, x, y) != soll)
+                    QFAIL(qPrintable(
+                        QStringLiteral("Bildschirmpixel (%1, %2) ist %3, das Bildpixel %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Rgb(schirm, x, y), 6, 16, QLatin1Char('0'))
+                            .arg(soll, 6, 16, QLatin1Char('0'))));
+            }
+        // Nothing on the screen that the image does not hold.
+        for (int y = 0; y < schirm.height(); ++y)
+            for (int x = 0; x < schirm.width(); ++x)
+                QVERIFY(bildfarben.contains(Rgb(schirm, x, y)));
+    }
+
+    // The horizontal axis, one black image row, becomes two black screen
+    // rows with white on either side.
+    void AchseWirdZweiPixelBreit()
+    {
+        const QImage schirm = Bildschirm();
+        const QRgb schwarz = 0x000000u, weiss = 0xFFFFFFu;
+        const int spalte = 60 * Faktor; // between ticks, away from labels
+        QCOMPARE(Rgb(schirm, spalte, 189 * Faktor + 1), weiss);
+        QCOMPARE(Rgb(schirm, spalte, 190 * Faktor), schwarz);
+        QCOMPARE(Rgb(schirm, spalte, 190 * Faktor + 1), schwarz);
+        QCOMPARE(Rgb(schirm, spalte, 191 * Faktor), weiss);
+    }
+
+    void ZwischenablageBleibt380()
+    {
+        form->SpeedButton1->click();
+        QCOMPARE(protokoll->Nimm(), QStringList {"Meldung: Grafik im Clipboard !"});
+        const QImage bild = QGuiApplication::clipboard()->image();
+        QCOMPARE(bild.size(), QSize(380, 380));
+        QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
+            form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The mouse position is logical: the same point as at scale 1.
+    void HinweisInLogischenPixeln()
+    {
+        const QPoint p(95, 284);
+        QHelpEvent hilfe(QEvent::ToolTip, p, form->PaintBox1->mapToGlobal(p));
+        QApplication::sendEvent(form->PaintBox1, &hilfe);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Re = -0,997  Im = -0,997"));
+        QToolTip::hideText();
+    }
+};
+
+// The scale must be chosen before the application exists.
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(Faktor));
+    QApplication app(argc, argv);
+    TestHidpi test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_hidpi.moc"
