@@ -17,10 +17,17 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -69,12 +76,70 @@ const QStringList Bruchtexte = {"4/9", "5", "-3/10", "7/10", " 3/ 4", "6/-8", "2
     "00000000000000000000007/0009", "+0007/-0"};
 
 // Tick spacings: ordinary, tiny, huge, zero, negative, beyond the range, junk.
+// The plain values that make the special cases: zero, one, zero denominators.
+const QStringList Einfache = {"0", "0/1", "0/7", "-0", "1", "-1", "2", "1/0", "0/0"};
+
 const QStringList Abstandstexte = {"0,5", "1", "0,25", "2", " 2 ", "1E-1", "1E-30", "1E300",
     "1E-4950", "1E4932", "1E5000", "1E-5000", "0", "-0", "0,0", "-3", "-0,25", "-1E-30", "-1E300",
     ",5", ",", "+7", "1e3", "abc", "", " ", "0.5", "1,5E2", "NaN", "inf", "-", "1E", "5 5",
     "0,000001"};
 
 const QString Zeichenvorrat = QStringLiteral(" 0123456789-+/$xX,.EeaFä\t");
+
+// The timer around an action is never read when the action does not end.
+// This watch ends the program instead, naming the action, once one runs
+// far beyond the limit.
+class Wachhund {
+public:
+    explicit Wachhund(std::chrono::milliseconds grenze) : grenze_(grenze) { }
+    ~Wachhund()
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(mutex_);
+            ende_ = true;
+        }
+        wecker_.notify_all();
+        faden_.join();
+    }
+    Wachhund(const Wachhund&) = delete;
+    Wachhund& operator=(const Wachhund&) = delete;
+
+    void Beginne(std::string aktion)
+    {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        aktion_ = std::move(aktion);
+        beginn_ = std::chrono::steady_clock::now();
+        laeuft_ = true;
+    }
+    void Beende()
+    {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        laeuft_ = false;
+    }
+
+private:
+    void Wache()
+    {
+        std::unique_lock<std::mutex> sperre(mutex_);
+        while (!ende_) {
+            wecker_.wait_for(sperre, std::chrono::milliseconds(100));
+            if (laeuft_ && std::chrono::steady_clock::now() - beginn_ > grenze_) {
+                std::fprintf(stderr, "Aktion endet nicht nach %lld ms: %s\n",
+                    static_cast<long long>(grenze_.count()), aktion_.c_str());
+                std::abort();
+            }
+        }
+    }
+
+    const std::chrono::milliseconds grenze_;
+    std::mutex mutex_;
+    std::condition_variable wecker_;
+    std::string aktion_;
+    std::chrono::steady_clock::time_point beginn_;
+    bool laeuft_ = false;
+    bool ende_ = false;
+    std::thread faden_ {[this] { Wache(); }}; // last: starts once the rest exists
+};
 
 bool Gleich(TBruch a, TBruch b)
 {
@@ -151,6 +216,7 @@ class TestZufall : public QObject {
     std::unique_ptr<Kastenprotokoll> protokoll;
     std::unique_ptr<TForm1> form;
     std::mt19937_64 zufall;
+    std::unique_ptr<Wachhund> wachhund;
 
     QList<QWidget*> steuerelemente; // every control that takes the focus
     QList<QLineEdit*> bruchfelder, abstandsfelder;
@@ -223,7 +289,7 @@ class TestZufall : public QObject {
 
     QString ZufallsBruch()
     {
-        switch (Zahl(6)) {
+        switch (Zahl(7)) {
         case 0:
             return QStringLiteral("%1/%2")
                 .arg(static_cast<int>(Zahl(41)) - 20)
@@ -238,6 +304,8 @@ class TestZufall : public QObject {
                 .arg(static_cast<int>(Zahl(9)) + 1);
         case 4:
             return ZufallsZeichen(10);
+        case 5:
+            return Eines(Einfache);
         default:
             return Eines(Bruchtexte);
         }
@@ -399,11 +467,14 @@ class TestZufall : public QObject {
             verlauf.removeFirst();
         vorher = form->Stand();
         methodeVorher = form->MethodeIndex();
+        wachhund->Beginne(
+            QStringLiteral("Saat %1, %2").arg(saat).arg(verlauf.last()).toStdString());
         QElapsedTimer uhr;
         uhr.start();
         tun();
         Ausklingen();
         const qint64 dauer = uhr.elapsed();
+        wachhund->Beende();
         if (dauer > laengsteMs) {
             laengsteMs = dauer;
             laengsteAktion = beschreibung;
@@ -848,6 +919,7 @@ private slots:
 
     void cleanup()
     {
+        wachhund.reset();
         form.reset();
         protokoll.reset();
     }
@@ -860,6 +932,7 @@ private slots:
               "(VELORIN_ZUFALL_AKTIONEN)",
             saat, ziel);
         zufall.seed(saat);
+        wachhund = std::make_unique<Wachhund>(std::chrono::milliseconds(5 * HoechstdauerMs));
         QElapsedTimer uhr;
         uhr.start();
         while (aktionen < ziel) {
