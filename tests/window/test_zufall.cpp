@@ -232,13 +232,16 @@ class TestZufall : public QObject {
     QString letzterFehler; // the error box of the last action, if any
     QWidget* erwarteterFokus = nullptr;
     bool nullAnsicht = false; // the view halved down to zero by zoom clicks
+    bool ansichtHalten = false; // no solve, which would fit the view anew
 
     // Counters for the summary and to show that the checks were reached.
-    QMap<QString, int> aktionenJeArt, fehlerJeText, meldungenJeText;
-    int bruchAusgaenge = 0, abstandAusgaenge = 0, fokusZurueck = 0;
-    qint64 laengsteMs = 0;
-    QString laengsteAktion;
-    long double kleinstesXmax = 2.0L, groesstesXmax = 2.0L;
+    struct Bilanz {
+        QMap<QString, int> aktionenJeArt, fehlerJeText, meldungenJeText;
+        int bruchAusgaenge = 0, abstandAusgaenge = 0, fokusZurueck = 0;
+        qint64 laengsteMs = 0;
+        QString laengsteAktion;
+        long double kleinstesXmax = 2.0L, groesstesXmax = 2.0L;
+    } bilanz;
 
     quint64 Zahl(quint64 grenze) { return zufall() % grenze; }
     bool Muenze(int prozent) { return Zahl(100) < static_cast<quint64>(prozent); }
@@ -379,7 +382,7 @@ class TestZufall : public QObject {
     // handler and gives the focus back to the field.
     void PruefeBruchausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
     {
-        ++bruchAusgaenge;
+        ++bilanz.bruchAusgaenge;
         TArbeitsstand erwartet = s;
         TBruch& ziel = Ziel(erwartet, quelle);
         const auto [zaehlerText, nennerText] = Haelften(text);
@@ -410,7 +413,7 @@ class TestZufall : public QObject {
     // that is not one stays and takes the focus back.
     void PruefeAbstandsausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
     {
-        ++abstandAusgaenge;
+        ++bilanz.abstandAusgaenge;
         const bool x = quelle == form->Editxscl;
         const long double alt = x ? s.xscl : s.yscl;
         const long double ist = x ? form->Stand().xscl : form->Stand().yscl;
@@ -447,7 +450,7 @@ class TestZufall : public QObject {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         if (erwarteterFokus) {
-            ++fokusZurueck;
+            ++bilanz.fokusZurueck;
             if (Fokus() != erwarteterFokus)
                 Verstoss(QStringLiteral("Fokus bei %1 statt zurück bei %2")
                              .arg(Name(Fokus()), Name(erwarteterFokus)));
@@ -461,7 +464,7 @@ class TestZufall : public QObject {
         const std::function<void()>& tun)
     {
         ++aktionen;
-        ++aktionenJeArt[art];
+        ++bilanz.aktionenJeArt[art];
         verlauf << QStringLiteral("#%1 %2").arg(aktionen).arg(beschreibung);
         if (verlauf.size() > 25)
             verlauf.removeFirst();
@@ -475,9 +478,9 @@ class TestZufall : public QObject {
         Ausklingen();
         const qint64 dauer = uhr.elapsed();
         wachhund->Beende();
-        if (dauer > laengsteMs) {
-            laengsteMs = dauer;
-            laengsteAktion = beschreibung;
+        if (dauer > bilanz.laengsteMs) {
+            bilanz.laengsteMs = dauer;
+            bilanz.laengsteAktion = beschreibung;
         }
         if (dauer >= HoechstdauerMs)
             Verstoss(QStringLiteral("Aktion dauerte %1 ms").arg(dauer));
@@ -500,20 +503,20 @@ class TestZufall : public QObject {
                 letzterFehler = text;
                 const QRegularExpressionMatch treffer = KeinGleitkommawert().match(text);
                 if (treffer.hasMatch()) {
-                    ++fehlerJeText[QStringLiteral("'…' ist kein gültiger Gleitkommawert.")];
+                    ++bilanz.fehlerJeText[QStringLiteral("'…' ist kein gültiger Gleitkommawert.")];
                     const QString zitat = treffer.captured(1);
                     if (zitat != form->Editxscl->text() && zitat != form->Edityscl->text())
                         Verstoss(
                             QStringLiteral("Umwandlungsfehler nennt %1, kein Abstandsfeld hält ihn")
                                 .arg(Zitat(zitat)));
                 } else if (Fehlertexte.contains(text)) {
-                    ++fehlerJeText[text];
+                    ++bilanz.fehlerJeText[text];
                 } else {
                     Verstoss(QStringLiteral("Unbekannter Fehlertext %1").arg(Zitat(text)));
                 }
             } else {
                 const QString text = kasten.mid(9);
-                ++meldungenJeText[text];
+                ++bilanz.meldungenJeText[text];
                 if (text == ImClipboard) {
                     ++clipboard;
                     if (befehl != Befehl::Clipboard)
@@ -544,12 +547,8 @@ class TestZufall : public QObject {
         if (!(s.xmin == -s.xmax && s.ymin == -s.xmax && s.ymax == s.xmax))
             Verstoss(QStringLiteral("Ansicht kein Quadrat um O: %1..%2 × %3..%4")
                          .arg(AlsText(s.xmin), AlsText(s.xmax), AlsText(s.ymin), AlsText(s.ymax)));
-        if (s.xmax > 0.0L)
-            nullAnsicht = false;
-        else if (!nullAnsicht)
-            Verstoss(QStringLiteral("xmax = %1").arg(AlsText(s.xmax)));
-        kleinstesXmax = std::min(kleinstesXmax, s.xmax);
-        groesstesXmax = std::max(groesstesXmax, s.xmax);
+        bilanz.kleinstesXmax = std::min(bilanz.kleinstesXmax, s.xmax);
+        bilanz.groesstesXmax = std::max(bilanz.groesstesXmax, s.xmax);
 
         const bool ansichtGleich = s.xmax == vorher.xmax;
         const bool zaehlerGleich = s.n == vorher.n;
@@ -586,6 +585,11 @@ class TestZufall : public QObject {
             PruefeZoom(befehl == Befehl::ZoomOut, fehler);
             break;
         }
+        // Only zoom clicks halving the view down to zero leave it without size.
+        if (s.xmax > 0.0L)
+            nullAnsicht = false;
+        else if (!nullAnsicht)
+            Verstoss(QStringLiteral("xmax = %1").arg(AlsText(s.xmax)));
     }
 
     // The fields show the stored result in its method's form; the other
@@ -794,12 +798,15 @@ class TestZufall : public QObject {
     {
         // Iteriere more often than the rest: long orbits reach the overflows.
         QAbstractButton* knopf = Muenze(35) ? form->ButtonIteriere : Eines(knoepfe);
+        if (ansichtHalten && BefehlVon(knopf) == Befehl::Loese)
+            knopf = form->ButtonStarteIter;
         Klicke(knopf, BefehlVon(knopf), QStringLiteral("Knopf"));
     }
 
     void KaestchenAktion()
     {
-        QAbstractButton* kaestchen = Eines(kontrollkaestchen);
+        QAbstractButton* kaestchen =
+            ansichtHalten ? form->CheckBoxRaster : Eines(kontrollkaestchen);
         Klicke(kaestchen, BefehlVon(kaestchen), QStringLiteral("Kästchen"));
     }
 
@@ -870,24 +877,24 @@ class TestZufall : public QObject {
     void Zusammenfassung(qint64 ms) const
     {
         qInfo("Saat %llu: %llu Aktionen in %.1f s, längste %lld ms (%s)", saat, aktionen,
-            ms / 1000.0, laengsteMs, qPrintable(laengsteAktion));
-        for (auto it = aktionenJeArt.cbegin(); it != aktionenJeArt.cend(); ++it)
+            ms / 1000.0, bilanz.laengsteMs, qPrintable(bilanz.laengsteAktion));
+        for (auto it = bilanz.aktionenJeArt.cbegin(); it != bilanz.aktionenJeArt.cend(); ++it)
             qInfo("  Aktion %-16s %6d", qPrintable(it.key()), it.value());
         qInfo("  Ausgänge geprüft: %d Bruchfelder, %d Abstandsfelder, %d mit Fokus zurück",
-            bruchAusgaenge, abstandAusgaenge, fokusZurueck);
+            bilanz.bruchAusgaenge, bilanz.abstandAusgaenge, bilanz.fokusZurueck);
         int fehler = 0, meldungen = 0;
-        for (int anzahl : fehlerJeText)
+        for (int anzahl : bilanz.fehlerJeText)
             fehler += anzahl;
-        for (int anzahl : meldungenJeText)
+        for (int anzahl : bilanz.meldungenJeText)
             meldungen += anzahl;
         qInfo("  Fehlerkästen: %d", fehler);
-        for (auto it = fehlerJeText.cbegin(); it != fehlerJeText.cend(); ++it)
+        for (auto it = bilanz.fehlerJeText.cbegin(); it != bilanz.fehlerJeText.cend(); ++it)
             qInfo("    %6d  %s", it.value(), qPrintable(it.key()));
         qInfo("  Meldungen: %d", meldungen);
-        for (auto it = meldungenJeText.cbegin(); it != meldungenJeText.cend(); ++it)
+        for (auto it = bilanz.meldungenJeText.cbegin(); it != bilanz.meldungenJeText.cend(); ++it)
             qInfo("    %6d  %s", it.value(), qPrintable(it.key()));
-        qInfo("  xmax zwischen %s und %s", ZahlZuText(kleinstesXmax).c_str(),
-            ZahlZuText(groesstesXmax).c_str());
+        qInfo("  xmax zwischen %s und %s", ZahlZuText(bilanz.kleinstesXmax).c_str(),
+            ZahlZuText(bilanz.groesstesXmax).c_str());
     }
 
 private slots:
@@ -917,6 +924,59 @@ private slots:
             steuerelemente << knopf;
     }
 
+    // Everything of a run starts afresh with each test function.
+    void NeuerLauf(quint64 standardSaat)
+    {
+        saat = AusUmgebung("VELORIN_ZUFALL_SEED", standardSaat);
+        ziel = AusUmgebung("VELORIN_ZUFALL_AKTIONEN", StandardAktionen);
+        zufall.seed(saat);
+        aktionen = 0;
+        verlauf.clear();
+        verstoss.clear();
+        erwarteterFokus = nullptr;
+        nullAnsicht = false;
+        ansichtHalten = false;
+        bilanz = Bilanz();
+        wachhund = std::make_unique<Wachhund>(std::chrono::milliseconds(5 * HoechstdauerMs));
+        qInfo(
+            "Saat %llu (VELORIN_ZUFALL_SEED), %llu Aktionen (VELORIN_ZUFALL_AKTIONEN)", saat, ziel);
+    }
+
+    QString Bericht() const
+    {
+        return QStringLiteral("Saat %1, Aktion #%2: %3\nLetzte Aktionen:\n  %4")
+            .arg(saat)
+            .arg(aktionen)
+            .arg(verstoss, verlauf.join(QStringLiteral("\n  ")));
+    }
+
+    // Random actions until the run has made `bis` of them or one failed.
+    void Zufallsaktionen(quint64 bis)
+    {
+        while (aktionen < bis && verstoss.isEmpty())
+            EineAktion();
+    }
+
+    // One zoom button clicked until the view reaches its end: the doubling
+    // overflows, or the halving reaches zero.
+    void ZoomeBisZumEnde(bool heraus)
+    {
+        QToolButton* knopf = heraus ? form->SpeedButtonZoomOut : form->SpeedButtonZoomIn;
+        const QString beschreibung = Name(knopf) + QStringLiteral(" bis zum Ende");
+        for (int i = 0; i < 40000 && verstoss.isEmpty(); ++i) {
+            Fuehre(QStringLiteral("Zoom bis zum Ende"), beschreibung,
+                heraus ? Befehl::ZoomOut : Befehl::ZoomIn, [&] { knopf->click(); });
+            // A redraw of a huge view can overflow before the doubling does.
+            const bool amEnde = heraus
+                ? letzterFehler == Ueberlauf && form->Stand().xmax == vorher.xmax
+                : form->Stand().xmax == 0.0L;
+            if (amEnde)
+                return;
+        }
+        Verstoss(QStringLiteral("Ende der Ansicht nicht erreicht: xmax = %1")
+                     .arg(AlsText(form->Stand().xmax)));
+    }
+
     void cleanup()
     {
         wachhund.reset();
@@ -926,32 +986,40 @@ private slots:
 
     void Zufallslauf()
     {
-        saat = AusUmgebung("VELORIN_ZUFALL_SEED", StandardSaat);
-        ziel = AusUmgebung("VELORIN_ZUFALL_AKTIONEN", StandardAktionen);
-        qInfo("Zufallslauf mit Saat %llu (VELORIN_ZUFALL_SEED), %llu Aktionen "
-              "(VELORIN_ZUFALL_AKTIONEN)",
-            saat, ziel);
-        zufall.seed(saat);
-        wachhund = std::make_unique<Wachhund>(std::chrono::milliseconds(5 * HoechstdauerMs));
+        NeuerLauf(StandardSaat);
         QElapsedTimer uhr;
         uhr.start();
-        while (aktionen < ziel) {
-            EineAktion();
-            if (!verstoss.isEmpty())
-                QFAIL(qPrintable(QStringLiteral("Saat %1, Aktion #%2: %3\nLetzte Aktionen:\n  %4")
-                                     .arg(saat)
-                                     .arg(aktionen)
-                                     .arg(verstoss, verlauf.join(QStringLiteral("\n  ")))));
-        }
+        Zufallsaktionen(ziel);
+        if (!verstoss.isEmpty())
+            QFAIL(qPrintable(Bericht()));
         Zusammenfassung(uhr.elapsed());
         // The checks were reached: fields were left, failures gave the focus
         // back, and commands ran.
         if (ziel >= 1000) {
-            QVERIFY(bruchAusgaenge > 0);
-            QVERIFY(abstandAusgaenge > 0);
-            QVERIFY(fokusZurueck > 0);
-            QVERIFY(aktionenJeArt.value(QStringLiteral("Zoom")) > 0);
+            QVERIFY(bilanz.bruchAusgaenge > 0);
+            QVERIFY(bilanz.abstandAusgaenge > 0);
+            QVERIFY(bilanz.fokusZurueck > 0);
+            QVERIFY(bilanz.aktionenJeArt.value(QStringLiteral("Zoom")) > 0);
         }
+    }
+
+    // The view has no limit. Out at the overflow of the doubling and in at
+    // a view of size zero, random input (without a solve, which would fit
+    // the view anew) must keep every promise as well.
+    void ZufallAnDenEndenDerAnsicht()
+    {
+        NeuerLauf(StandardSaat + 1);
+        QElapsedTimer uhr;
+        uhr.start();
+        const quint64 jeEnde = std::max<quint64>(ziel / 40, 1);
+        ansichtHalten = true;
+        for (bool heraus : {true, false}) {
+            ZoomeBisZumEnde(heraus);
+            Zufallsaktionen(aktionen + jeEnde);
+            if (!verstoss.isEmpty())
+                QFAIL(qPrintable(Bericht()));
+        }
+        Zusammenfassung(uhr.elapsed());
     }
 };
 
