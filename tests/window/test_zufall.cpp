@@ -159,6 +159,16 @@ bool Gleich(const TKomplex& a, const TKomplex& b)
     return zahl(a.Re, b.Re) && zahl(a.Im, b.Im);
 }
 
+// The decimal copy is the extended quotient of each part of the fractions.
+bool KopieStimmt(const TKomplex& d, const TKomplexBruch& b)
+{
+    try {
+        return Gleich(d, TKomplex {BruchZuZahl(b.Re), BruchZuZahl(b.Im)});
+    } catch (const Rechenfehler&) {
+        return false;
+    }
+}
+
 QString AlsText(TBruch b)
 {
     return QStringLiteral("%1/%2").arg(b.Zaehler).arg(b.Nenner);
@@ -566,6 +576,8 @@ class TestZufall : public QObject {
         case Befehl::Start:
             if (!ansichtGleich || (fehler ? !(zaehlerGleich || s.n == 0) : s.n != 0))
                 Verstoss(QStringLiteral("Start: n = %1, vorher %2").arg(s.n).arg(vorher.n));
+            if (!fehler && !KopieStimmt(s.zD, s.zB))
+                Verstoss(QStringLiteral("Start: zD ist nicht zB"));
             break;
         case Befehl::Null:
             if (!Gleich(s.zB, TKomplexBruch {{0, 1}, {0, 1}}) ||
@@ -602,6 +614,8 @@ class TestZufall : public QObject {
         if (methodeVorher == 0) {
             if (!Gleich(s.zB, vorher.zB))
                 Verstoss(QStringLiteral("Berechne dezimal änderte zB"));
+            if (!fehler && (!KopieStimmt(s.z1D, s.z1B) || !KopieStimmt(s.z2D, s.z2B)))
+                Verstoss(QStringLiteral("Berechne dezimal: z1D oder z2D nicht aufgefrischt"));
             if (!fehler &&
                 (form->EditzRe->text() != AlsText(s.zD.Re) ||
                     form->EditzIm->text() != AlsText(s.zD.Im)))
@@ -632,6 +646,11 @@ class TestZufall : public QObject {
             Verstoss(QStringLiteral("Iteriere: n = %1, vorher %2").arg(s.n).arg(vorher.n));
         if (fehler)
             return;
+        // z2 reaches the decimal orbit only at its first step.
+        if (methodeVorher == 0 && vorher.n == 0 && !KopieStimmt(s.z2D, s.z2B))
+            Verstoss(QStringLiteral("Iteriere bei n = 0: z2D ist nicht z2B"));
+        if (methodeVorher == 0 && vorher.n != 0 && !Gleich(s.z2D, vorher.z2D))
+            Verstoss(QStringLiteral("Iteriere: z2D änderte sich bei n = %1").arg(vorher.n));
         QString re, im;
         if (methodeVorher == 0) {
             re = AlsText(s.zD.Re);
@@ -664,6 +683,8 @@ class TestZufall : public QObject {
             Verstoss(QStringLiteral("Löse: xmax = %1").arg(AlsText(s.xmax)));
         if (fehler)
             return;
+        if (!KopieStimmt(s.z2D, s.z2B))
+            Verstoss(QStringLiteral("Löse: z2D ist nicht z2B"));
         if (static_cast<int>(s.wurzeln.size()) != n || form->Memo1->blockCount() != n + 3 ||
             !(s.xmax > 0.0L))
             Verstoss(QStringLiteral("Löse: %1 Wurzeln, %2 Zeilen, xmax = %3 bei n = %4")
