@@ -18,7 +18,10 @@ const TKomplexBruch kAmRand{{kGrenze, 1}, {kGrenze, 1}};
 
 class OhneDialog {
 public:
-    OhneDialog() { SetzeMeldungsempfaenger([](const std::string&) {}); }
+    OhneDialog()
+    {
+        SetzeMeldungsempfaenger([](const std::string&) {});
+    }
     ~OhneDialog() { SetzeMeldungsempfaenger(nullptr); }
 };
 

@@ -17,8 +17,7 @@ namespace {
 
 // Boxes would wait for a click; a benchmark only counts them.
 struct OhneKaesten {
-    OhneKaesten()
-        : meldung(Dialoge::Meldung), fehler(Dialoge::Fehler)
+    OhneKaesten() : meldung(Dialoge::Meldung), fehler(Dialoge::Fehler)
     {
         Dialoge::Meldung = [this](const QString&) { ++anzahl; };
         Dialoge::Fehler = [this](const QString&) { ++anzahl; };
@@ -74,7 +73,10 @@ void BM_Form1_BisErsterPaint(benchmark::State& state)
     if (kaesten.anzahl != 0)
         state.SkipWithError("unerwarteter Kasten");
 }
-BENCHMARK(BM_Form1_BisErsterPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_Form1_BisErsterPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_LeeresFenster_BisErsterPaint(benchmark::State& state)
@@ -91,7 +93,10 @@ void BM_LeeresFenster_BisErsterPaint(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_LeeresFenster_BisErsterPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_LeeresFenster_BisErsterPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // z1 * z2 with the start values, the product of both methods.
@@ -107,16 +112,16 @@ void Berechne(benchmark::State& state, int methode)
         state.SkipWithError("unerwarteter Kasten");
 }
 
-void BM_Berechne_Dezimal(benchmark::State& state)
-{
-    Berechne(state, 0);
-}
-BENCHMARK(BM_Berechne_Dezimal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_Berechne_Dezimal(benchmark::State& state) { Berechne(state, 0); }
+BENCHMARK(BM_Berechne_Dezimal)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-void BM_Berechne_Brueche(benchmark::State& state)
-{
-    Berechne(state, 1);
-}
-BENCHMARK(BM_Berechne_Brueche)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_Berechne_Brueche(benchmark::State& state) { Berechne(state, 1); }
+BENCHMARK(BM_Berechne_Brueche)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

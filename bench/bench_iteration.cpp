@@ -38,16 +38,10 @@ void Iteriere(benchmark::State& state, int methode)
         state.SkipWithError("unerwarteter Kasten");
 }
 
-void BM_Iteriere_Dezimal(benchmark::State& state)
-{
-    Iteriere(state, 0);
-}
+void BM_Iteriere_Dezimal(benchmark::State& state) { Iteriere(state, 0); }
 BENCHMARK(BM_Iteriere_Dezimal)->Unit(benchmark::kMicrosecond);
 
-void BM_Iteriere_Brueche(benchmark::State& state)
-{
-    Iteriere(state, 1);
-}
+void BM_Iteriere_Brueche(benchmark::State& state) { Iteriere(state, 1); }
 BENCHMARK(BM_Iteriere_Brueche)->Unit(benchmark::kMicrosecond);
 
 void BM_Loese16_MitStrahlenUndZ2(benchmark::State& state)

@@ -15,42 +15,51 @@ void Kos(benchmark::State& state, bool raster, long double grenze, long double a
     InitCanvas(canvas);
     for (auto _ : state) {
         LoescheCanvas(Farbe::Weiss);
-        ZeichneKos(8, true, raster, -grenze, grenze, -grenze, grenze, abstand, abstand,
-                   QStringLiteral("Re"), QStringLiteral("Im"));
+        ZeichneKos(8,
+            true,
+            raster,
+            -grenze,
+            grenze,
+            -grenze,
+            grenze,
+            abstand,
+            abstand,
+            QStringLiteral("Re"),
+            QStringLiteral("Im"));
         benchmark::DoNotOptimize(canvas.Bild().constBits());
     }
     ZeichenCanvas = nullptr;
 }
 
-void BM_ZeichneKos_Start(benchmark::State& state)
-{
-    Kos(state, false, 2, 0.5L);
-}
+void BM_ZeichneKos_Start(benchmark::State& state) { Kos(state, false, 2, 0.5L); }
 
-void BM_ZeichneKos_StartMitRaster(benchmark::State& state)
-{
-    Kos(state, true, 2, 0.5L);
-}
+void BM_ZeichneKos_StartMitRaster(benchmark::State& state) { Kos(state, true, 2, 0.5L); }
 
-void BM_ZeichneKos_Abstand1E9(benchmark::State& state)
-{
-    Kos(state, true, 2, 1e-9L);
-}
+void BM_ZeichneKos_Abstand1E9(benchmark::State& state) { Kos(state, true, 2, 1e-9L); }
 
-void BM_ZeichneKos_Ansicht2E9(benchmark::State& state)
-{
-    Kos(state, true, 2.3e9L, 0.5L);
-}
+void BM_ZeichneKos_Ansicht2E9(benchmark::State& state) { Kos(state, true, 2.3e9L, 0.5L); }
 
-void BM_ZeichneKos_DichtesteTeilung(benchmark::State& state)
-{
-    Kos(state, true, 2, 2 / 380.5L);
-}
+void BM_ZeichneKos_DichtesteTeilung(benchmark::State& state) { Kos(state, true, 2, 2 / 380.5L); }
 
 }  // namespace
 
-BENCHMARK(BM_ZeichneKos_Start)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZeichneKos_StartMitRaster)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZeichneKos_Abstand1E9)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZeichneKos_Ansicht2E9)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZeichneKos_DichtesteTeilung)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichneKos_Start)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichneKos_StartMitRaster)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichneKos_Abstand1E9)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichneKos_Ansicht2E9)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichneKos_DichtesteTeilung)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

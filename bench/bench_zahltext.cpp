@@ -56,10 +56,12 @@ const Text texte[] = {
 
 const bool registriert = [] {
     for (const Zahl& z : zahlen)
-        benchmark::RegisterBenchmark((std::string("BM_ZahlZuText_") + z.name).c_str(), ZahlZuTextMessen, z.x);
+        benchmark::RegisterBenchmark(
+            (std::string("BM_ZahlZuText_") + z.name).c_str(), ZahlZuTextMessen, z.x);
     for (const Text& t : texte)
-        benchmark::RegisterBenchmark((std::string("BM_TextZuZahl_") + t.name).c_str(), TextZuZahlMessen,
-                                     std::string(t.text));
+        benchmark::RegisterBenchmark((std::string("BM_TextZuZahl_") + t.name).c_str(),
+            TextZuZahlMessen,
+            std::string(t.text));
     return true;
 }();
 

@@ -15,7 +15,7 @@ int meldungen = 0;
 bool IstErlaubterFehler(const std::string& text)
 {
     return text == Fehlertext::DivisionDurchNull || text == Fehlertext::UngueltigeOperation ||
-           text == Fehlertext::DivisionDurchNullReal;
+        text == Fehlertext::DivisionDurchNullReal;
 }
 
 // The reduced form: 0/1, 1/0, or a positive denominator without a common

@@ -33,7 +33,8 @@ std::optional<std::int32_t> ErwarteteGanzzahl(const std::string& text)
     if (ziffern.empty())
         return std::nullopt;
     for (const char c : ziffern)
-        if (basis == 10 ? !std::isdigit(static_cast<unsigned char>(c)) : !std::isxdigit(static_cast<unsigned char>(c)))
+        if (basis == 10 ? !std::isdigit(static_cast<unsigned char>(c))
+                        : !std::isxdigit(static_cast<unsigned char>(c)))
             return std::nullopt;
     ziffern.erase(0, std::min(ziffern.find_first_not_of('0'), ziffern.size() - 1));
     if (ziffern.size() > (basis == 10 ? 10u : 8u))
@@ -42,7 +43,8 @@ std::optional<std::int32_t> ErwarteteGanzzahl(const std::string& text)
     if (basis == 10) {
         if (wert > (negativ ? 2147483648ull : 2147483647ull))
             return std::nullopt;
-        return static_cast<std::int32_t>(negativ ? -static_cast<long long>(wert) : static_cast<long long>(wert));
+        return static_cast<std::int32_t>(
+            negativ ? -static_cast<long long>(wert) : static_cast<long long>(wert));
     }
     const std::uint32_t muster = static_cast<std::uint32_t>(wert);
     return static_cast<std::int32_t>(negativ ? 0u - muster : muster);
@@ -74,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     TeileBruchText(text, zaehler, nenner);
     const auto strich = text.find('/');
     const bool richtig = strich == std::string::npos
-                             ? zaehler == text && nenner == "1"
-                             : zaehler + "/" + nenner == text && zaehler.find('/') == std::string::npos;
+        ? zaehler == text && nenner == "1"
+        : zaehler + "/" + nenner == text && zaehler.find('/') == std::string::npos;
     if (!richtig)
         std::abort();
     return 0;

@@ -143,9 +143,9 @@ long double Potenz(long double basis, long double exponent);
 TKomplex KPotenz(TKomplex z, long double x);
 
 struct TWurzeln {
-    TFeld wurzeln;      // root k at index k
-    long double radius; // modulus of every root
-    long double winkel; // KArg of z itself, not of a root
+    TFeld wurzeln;  // root k at index k
+    long double radius;  // modulus of every root
+    long double winkel;  // KArg of z itself, not of a root
 };
 TWurzeln KWurzeln(TKomplex z, int n);
 

@@ -15,10 +15,7 @@ std::int64_t negiert(std::int64_t x)
 }
 
 // Two's complement: |-2^63| is -2^63 again, still negative.
-std::int64_t betrag(std::int64_t x)
-{
-    return x >= 0 ? x : negiert(x);
-}
+std::int64_t betrag(std::int64_t x) { return x >= 0 ? x : negiert(x); }
 
 std::int64_t produkt(std::int64_t x, std::int64_t y)
 {
@@ -100,10 +97,7 @@ TBruch Kuerze(TBruch x)
     return ergebnis;
 }
 
-bool BIstNull(TBruch x)
-{
-    return x.Zaehler == 0;
-}
+bool BIstNull(TBruch x) { return x.Zaehler == 0; }
 
 TBruch BAdd(TBruch a, TBruch b)
 {
@@ -117,15 +111,9 @@ TBruch BAdd(TBruch a, TBruch b)
     return Kuerze({zaehler, nenner});
 }
 
-TBruch BNeg(TBruch a)
-{
-    return {negiert(a.Zaehler), a.Nenner};
-}
+TBruch BNeg(TBruch a) { return {negiert(a.Zaehler), a.Nenner}; }
 
-TBruch BSub(TBruch a, TBruch b)
-{
-    return BAdd(a, BNeg(b));
-}
+TBruch BSub(TBruch a, TBruch b) { return BAdd(a, BNeg(b)); }
 
 TBruch BMul(TBruch a, TBruch b)
 {

@@ -16,10 +16,7 @@ std::string Fehlertext::KeinGleitkommawert(const std::string& text)
     return "'" + text + "' ist kein gültiger Gleitkommawert";
 }
 
-void SetzeMeldungsempfaenger(Meldungsempfaenger e)
-{
-    empfaenger() = std::move(e);
-}
+void SetzeMeldungsempfaenger(Meldungsempfaenger e) { empfaenger() = std::move(e); }
 
 void ZeigeMeldung(const std::string& text)
 {

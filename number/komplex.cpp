@@ -41,10 +41,7 @@ long double KBetragQuadrat(TKomplex z)
     return Real::Add(Real::Mul(z.Re, z.Re), Real::Mul(z.Im, z.Im));
 }
 
-long double KBetrag(TKomplex z)
-{
-    return Real::Wurzel(KBetragQuadrat(z));
-}
+long double KBetrag(TKomplex z) { return Real::Wurzel(KBetragQuadrat(z)); }
 
 // a·conj(b) / |b|². A zero divisor is not tested for: it ends in 0/0.
 TKomplex KDiv(TKomplex a, TKomplex b)

@@ -27,10 +27,7 @@ TKomplexBruch KBNeg(TKomplexBruch z)
     return e;
 }
 
-TKomplexBruch KBSub(TKomplexBruch z1, TKomplexBruch z2)
-{
-    return KBAdd(z1, KBNeg(z2));
-}
+TKomplexBruch KBSub(TKomplexBruch z1, TKomplexBruch z2) { return KBAdd(z1, KBNeg(z2)); }
 
 TKomplexBruch KBMul(TKomplexBruch z1, TKomplexBruch z2)
 {
@@ -52,10 +49,7 @@ TBruch KBBetragQuadrat(TKomplexBruch z)
     return BAdd(t2, t1);
 }
 
-TKomplexBruch KBKonj(TKomplexBruch z)
-{
-    return {z.Re, BNeg(z.Im)};
-}
+TKomplexBruch KBKonj(TKomplexBruch z) { return {z.Re, BNeg(z.Im)}; }
 
 TKomplexBruch KBDiv(TKomplexBruch z1, TKomplexBruch z2)
 {

@@ -67,8 +67,8 @@ TWurzeln KWurzeln(TKomplex z, int n)
     for (int k = 0; k < n; ++k) {
         const long double kMal2 = Real::Mul(static_cast<long double>(k), 2.0L);
         const long double t = Real::Div(Real::Add(Real::Mul(kMal2, Pi), w.winkel), nReal);
-        w.wurzeln[static_cast<std::size_t>(k)] = {Real::Mul(Real::Cos(t), w.radius),
-                                                  Real::Mul(Real::Sin(t), w.radius)};
+        w.wurzeln[static_cast<std::size_t>(k)] = {
+            Real::Mul(Real::Cos(t), w.radius), Real::Mul(Real::Sin(t), w.radius)};
     }
     return w;
 }

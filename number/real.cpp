@@ -7,10 +7,7 @@
 #include <cmath>
 
 namespace {
-[[noreturn]] void wirf(const char* text)
-{
-    throw Rechenfehler(text);
-}
+[[noreturn]] void wirf(const char* text) { throw Rechenfehler(text); }
 
 long double pruefe(long double r)
 {

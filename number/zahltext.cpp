@@ -62,10 +62,7 @@ locale_t CLocale()
     return c;
 }
 
-bool IstZiffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 int HexWert(char c)
 {

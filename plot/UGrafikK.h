@@ -75,11 +75,17 @@ public:
     // Current position.
     TPixelPunkt Position() const { return position_; }
     void MoveTo(TPixelPunkt p) { position_ = p; }
-    void MoveTo(int x, int y) { position_ = {static_cast<long double>(x), static_cast<long double>(y)}; }
+    void MoveTo(int x, int y)
+    {
+        position_ = {static_cast<long double>(x), static_cast<long double>(y)};
+    }
     // Line from the current position to p with the pen; the end pixel is
     // left out; the position moves to p.
     void LineTo(TPixelPunkt p);
-    void LineTo(int x, int y) { LineTo(TPixelPunkt{static_cast<long double>(x), static_cast<long double>(y)}); }
+    void LineTo(int x, int y)
+    {
+        LineTo(TPixelPunkt{static_cast<long double>(x), static_cast<long double>(y)});
+    }
 
     // Ellipse inside (l, t, r, b), r and b exclusive, corners in either order:
     // outlined with the pen, filled with the brush unless it is clear.
@@ -172,10 +178,24 @@ int CanvasBreite();
 int CanvasHoehe();
 void LoescheCanvas(QColor farbe);
 void ZeichneLinie(int x1, int y1, int x2, int y2, QColor farbe, int breite, Qt::PenStyle stil);
-void ZeichnePfeilX(int xs, int xt, int y, QColor farbe, int breite, Qt::PenStyle stil,
-                   TPinselStil fuellung, int laenge, int halbbreite);
-void ZeichnePfeilY(int x, int ys, int yt, QColor farbe, int breite, Qt::PenStyle stil,
-                   TPinselStil fuellung, int laenge, int halbbreite);
+void ZeichnePfeilX(int xs,
+    int xt,
+    int y,
+    QColor farbe,
+    int breite,
+    Qt::PenStyle stil,
+    TPinselStil fuellung,
+    int laenge,
+    int halbbreite);
+void ZeichnePfeilY(int x,
+    int ys,
+    int yt,
+    QColor farbe,
+    int breite,
+    Qt::PenStyle stil,
+    TPinselStil fuellung,
+    int laenge,
+    int halbbreite);
 // Puts the rectangle of the surface on the clipboard, then shows
 // "Grafik im Clipboard !" through the message seam.
 void GrafikInsClipboard(int links, int oben, int rechts, int unten);

@@ -4,8 +4,8 @@
 // infinite one, when the quotient overflowed): drawing clips it, nothing
 // fails and nothing wraps around. Only a NaN position, which has no place at
 // all, fails; and a view of zero size divides by zero as it always did.
-#include "UKosK.h"
 #include "UKomplexK.h"
+#include "UKosK.h"
 
 #include <cmath>
 
@@ -65,8 +65,12 @@ int PixelY(long double y, long double ymin, long double ymax)
     return AlsPixel(PixelLageY(y, ymin, ymax));
 }
 
-TPixelPunkt PixelPunkt(long double x, long double y, long double xmin, long double xmax,
-                       long double ymin, long double ymax)
+TPixelPunkt PixelPunkt(long double x,
+    long double y,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax)
 {
     return {PixelLageX(x, xmin, xmax), PixelLageY(y, ymin, ymax)};
 }

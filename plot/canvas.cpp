@@ -39,28 +39,21 @@ struct TKasten {
 TKasten Rand(const QRect& clip, int stiftBreite)
 {
     const long double rand = 16.0L + 2.0L * std::max(stiftBreite, 1);
-    return {clip.left() - rand, clip.top() - rand, clip.left() + clip.width() + rand,
-            clip.top() + clip.height() + rand};
+    return {clip.left() - rand,
+        clip.top() - rand,
+        clip.left() + clip.width() + rand,
+        clip.top() + clip.height() + rand};
 }
 
 // An infinite position (a quotient that overflowed) keeps its side but gets
 // a finite size, so that the direction towards it stays defined.
-long double Endlich(long double v)
-{
-    return std::isinf(v) ? std::copysign(LDBL_MAX / 4, v) : v;
-}
+long double Endlich(long double v) { return std::isinf(v) ? std::copysign(LDBL_MAX / 4, v) : v; }
 
-TPixelPunkt Endlich(TPixelPunkt p)
-{
-    return {Endlich(p.x), Endlich(p.y)};
-}
+TPixelPunkt Endlich(TPixelPunkt p) { return {Endlich(p.x), Endlich(p.y)}; }
 
 // How far a point lies from the surface, roughly. Intersections are measured
 // from the nearer end, where long double still resolves single pixels.
-long double Ferne(TPixelPunkt p)
-{
-    return std::fabs(p.x) + std::fabs(p.y);
-}
+long double Ferne(TPixelPunkt p) { return std::fabs(p.x) + std::fabs(p.y); }
 
 // The segment a-b cut to the box (Liang-Barsky); false when nothing is left.
 bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b)
@@ -89,7 +82,7 @@ bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b)
         return true;
     };
     if (!(kante(-dx, p.x - k.links) && kante(dx, k.rechts - p.x) && kante(-dy, p.y - k.oben) &&
-          kante(dy, k.unten - p.y)))
+            kante(dy, k.unten - p.y)))
         return false;
     const TPixelPunkt neuP = t0 > 0.0L ? TPixelPunkt{p.x + t0 * dx, p.y + t0 * dy} : p;
     const TPixelPunkt neuQ = t1 < 1.0L ? TPixelPunkt{p.x + t1 * dx, p.y + t1 * dy} : q;
@@ -129,20 +122,17 @@ QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken)
         ecken = std::move(rest);
     };
     schneide([&](TPixelPunkt p) { return p.x >= k.links; },
-             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.links); });
+        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.links); });
     schneide([&](TPixelPunkt p) { return p.x <= k.rechts; },
-             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.rechts); });
+        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.rechts); });
     schneide([&](TPixelPunkt p) { return p.y >= k.oben; },
-             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.oben); });
+        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.oben); });
     schneide([&](TPixelPunkt p) { return p.y <= k.unten; },
-             [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.unten); });
+        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.unten); });
     return ecken;
 }
 
-bool IstGanzUndKlein(long double v)
-{
-    return std::fabs(v) <= GanzGrenze && std::nearbyint(v) == v;
-}
+bool IstGanzUndKlein(long double v) { return std::fabs(v) <= GanzGrenze && std::nearbyint(v) == v; }
 
 void Einrichten(QPainter& maler)
 {
@@ -166,8 +156,7 @@ Qt::BrushStyle QtMuster(TPinselStil stil)
 
 }  // namespace
 
-TCanvas::TCanvas(QSize groesse)
-    : bild_(groesse, QImage::Format_RGB32), clip_(QPoint(0, 0), groesse)
+TCanvas::TCanvas(QSize groesse) : bild_(groesse, QImage::Format_RGB32), clip_(QPoint(0, 0), groesse)
 {
     bild_.setDotsPerMeterX(PunkteProMeter);
     bild_.setDotsPerMeterY(PunkteProMeter);
@@ -303,9 +292,12 @@ void TCanvas::StiftLinie(TPixelPunkt a, TPixelPunkt b)
         return;
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.setPen(QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
-    maler.drawLine(QLineF(static_cast<double>(a.x), static_cast<double>(a.y),
-                          static_cast<double>(b.x), static_cast<double>(b.y)));
+    maler.setPen(
+        QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+    maler.drawLine(QLineF(static_cast<double>(a.x),
+        static_cast<double>(a.y),
+        static_cast<double>(b.x),
+        static_cast<double>(b.y)));
 }
 
 void TCanvas::Ellipse(long double l, long double t, long double r, long double b)
@@ -324,7 +316,7 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     if (!(r - l >= 1.0L && b - t >= 1.0L))
         return;
     if (!(r > clip_.left() - rand && l < clip_.left() + clip_.width() + rand &&
-          b > clip_.top() - rand && t < clip_.top() + clip_.height() + rand))
+            b > clip_.top() - rand && t < clip_.top() + clip_.height() + rand))
         return;
     if (std::max({std::fabs(l), std::fabs(t), std::fabs(r), std::fabs(b)}) > QtGrenze) {
         RiesenEllipse(l, t, r, b);
@@ -338,8 +330,8 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     QPainter maler(&bild_);
     Einrichten(maler);
     maler.setPen(stiftStil_ == Qt::NoPen
-                     ? QPen(Qt::NoPen)
-                     : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+            ? QPen(Qt::NoPen)
+            : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
     maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
     // Qt's ellipse covers one pixel more than its rectangle's width and height.
     maler.drawEllipse(QRect(li, ti, ri - li - 1, bi - ti - 1));
@@ -431,12 +423,16 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
         QPolygonF vieleck;
         vieleck.reserve(innen.size());
         for (const TPixelPunkt& p : innen)
-            vieleck << QPointF(static_cast<double>(p.x) + versatz, static_cast<double>(p.y) + versatz);
+            vieleck << QPointF(
+                static_cast<double>(p.x) + versatz, static_cast<double>(p.y) + versatz);
         QPainter maler(&bild_);
         Einrichten(maler);
-        maler.setPen(duenn || stiftStil_ == Qt::NoPen
-                         ? QPen(Qt::NoPen)
-                         : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+        maler.setPen(duenn || stiftStil_ == Qt::NoPen ? QPen(Qt::NoPen)
+                                                      : QPen(stiftFarbe_,
+                                                            std::max(stiftBreite_, 1),
+                                                            stiftStil_,
+                                                            Qt::FlatCap,
+                                                            Qt::MiterJoin));
         maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
         maler.drawPolygon(vieleck);
     }
@@ -494,13 +490,11 @@ void TCanvas::TextOut(long double x, long double y, const QString& text)
         maler.setFont(masseSchrift_);
         maler.setPen(schriftFarbe_);
         maler.setBackgroundMode(Qt::TransparentMode);
-        maler.drawText(QPointF(static_cast<double>(x), static_cast<double>(y) + masse.ascent()), text);
+        maler.drawText(
+            QPointF(static_cast<double>(x), static_cast<double>(y) + masse.ascent()), text);
         Geaendert();
     }
     position_ = {x + breite, y};
 }
 
-QSize TCanvas::TextExtent(const QString& text) const
-{
-    return {Breite(text), Masse().height()};
-}
+QSize TCanvas::TextExtent(const QString& text) const { return {Breite(text), Masse().height()}; }

@@ -41,10 +41,7 @@ void Linie(TPixelPunkt von, TPixelPunkt bis, QColor farbe, int breite, Qt::PenSt
     ZeichenCanvas->LineTo(bis);
 }
 
-TPixelPunkt Punkt(long double x, long double y)
-{
-    return {x, y};
-}
+TPixelPunkt Punkt(long double x, long double y) { return {x, y}; }
 
 // The size from one edge to the other; absurd rectangles give an empty or a
 // bounded bitmap instead of an overflow.
@@ -70,15 +67,9 @@ void InitCanvas(TCanvas& canvas)
     canvas.SetzeSchriftFett(StandardSchriftFett);
 }
 
-int CanvasBreite()
-{
-    return ZeichenCanvas->ClipRect().width();
-}
+int CanvasBreite() { return ZeichenCanvas->ClipRect().width(); }
 
-int CanvasHoehe()
-{
-    return ZeichenCanvas->ClipRect().height();
-}
+int CanvasHoehe() { return ZeichenCanvas->ClipRect().height(); }
 
 void LoescheCanvas(QColor farbe)
 {
@@ -96,8 +87,15 @@ void ZeichneLinie(int x1, int y1, int x2, int y2, QColor farbe, int breite, Qt::
 
 // The arithmetic runs in long double, so that no pixel position, however far
 // off, can overflow an int.
-void ZeichnePfeilX(int xs, int xt, int y, QColor farbe, int breite, Qt::PenStyle stil,
-                   TPinselStil fuellung, int laenge, int halbbreite)
+void ZeichnePfeilX(int xs,
+    int xt,
+    int y,
+    QColor farbe,
+    int breite,
+    Qt::PenStyle stil,
+    TPinselStil fuellung,
+    int laenge,
+    int halbbreite)
 {
     const long double basis = static_cast<long double>(xt) - laenge;
     ZeichenCanvas->SetzeStiftFarbe(farbe);
@@ -108,13 +106,20 @@ void ZeichnePfeilX(int xs, int xt, int y, QColor farbe, int breite, Qt::PenStyle
     ZeichenCanvas->SetzePinselFarbe(farbe);
     ZeichenCanvas->SetzePinselStil(fuellung);
     ZeichenCanvas->Polygon(QVector<TPixelPunkt>{Punkt(xt, y),
-                                                Punkt(basis, static_cast<long double>(y) - halbbreite),
-                                                Punkt(basis, static_cast<long double>(y) + halbbreite)});
+        Punkt(basis, static_cast<long double>(y) - halbbreite),
+        Punkt(basis, static_cast<long double>(y) + halbbreite)});
     ZeichenCanvas->SetzePinselStil(TPinselStil::Klar);
 }
 
-void ZeichnePfeilY(int x, int ys, int yt, QColor farbe, int breite, Qt::PenStyle stil,
-                   TPinselStil fuellung, int laenge, int halbbreite)
+void ZeichnePfeilY(int x,
+    int ys,
+    int yt,
+    QColor farbe,
+    int breite,
+    Qt::PenStyle stil,
+    TPinselStil fuellung,
+    int laenge,
+    int halbbreite)
 {
     const long double basis = static_cast<long double>(yt) + laenge;
     ZeichenCanvas->SetzeStiftFarbe(farbe);
@@ -125,14 +130,15 @@ void ZeichnePfeilY(int x, int ys, int yt, QColor farbe, int breite, Qt::PenStyle
     ZeichenCanvas->SetzePinselFarbe(farbe);
     ZeichenCanvas->SetzePinselStil(fuellung);
     ZeichenCanvas->Polygon(QVector<TPixelPunkt>{Punkt(x, yt),
-                                                Punkt(static_cast<long double>(x) - halbbreite, basis),
-                                                Punkt(static_cast<long double>(x) + halbbreite, basis)});
+        Punkt(static_cast<long double>(x) - halbbreite, basis),
+        Punkt(static_cast<long double>(x) + halbbreite, basis)});
     ZeichenCanvas->SetzePinselStil(TPinselStil::Klar);
 }
 
 void NeueBitmap(int breite, int hoehe)
 {
-    exportBild.emplace(std::clamp(breite, 0, 1 << 14), std::clamp(hoehe, 0, 1 << 14), QImage::Format_RGB32);
+    exportBild.emplace(
+        std::clamp(breite, 0, 1 << 14), std::clamp(hoehe, 0, 1 << 14), QImage::Format_RGB32);
     exportBild->setDotsPerMeterX(ZeichenCanvas->Bild().dotsPerMeterX());
     exportBild->setDotsPerMeterY(ZeichenCanvas->Bild().dotsPerMeterY());
     exportBild->fill(Qt::white);

@@ -6,8 +6,8 @@
 // lines than the surface has pixels along its axis is left out: it would
 // cover the surface anyway and keep a redraw busy for minutes (a spacing of
 // 1E-9, or a view of +-2,3E9 with spacing 0,5).
-#include "UKosK.h"
 #include "UKomplexK.h"
+#include "UKosK.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ const QString KosSchrift = QStringLiteral("Arial");
 
 // True when the run t = start, start -+ schritt, ... while t stays on its
 // side of stop would take more than `grenze` steps, or would never end.
-bool ZuVieleStriche(long double start, long double stop, long double schritt, bool aufwaerts,
-                    int grenze)
+bool ZuVieleStriche(
+    long double start, long double stop, long double schritt, bool aufwaerts, int grenze)
 {
     const bool laeuft = aufwaerts ? start < stop : start > stop;
     if (!laeuft)
@@ -34,8 +34,8 @@ bool ZuVieleStriche(long double start, long double stop, long double schritt, bo
     return !(schritte <= grenze);
 }
 
-void XTeilstrich(long double t, long double xmin, long double xmax, long double ymin,
-                 long double ymax)
+void XTeilstrich(
+    long double t, long double xmin, long double xmax, long double ymin, long double ymax)
 {
     const int c = PixelX(t, xmin, xmax);
     const int r = PixelY(0.0L, ymin, ymax);
@@ -44,8 +44,8 @@ void XTeilstrich(long double t, long double xmin, long double xmax, long double 
     ZeichneBeschriftung(c, r, true, t);
 }
 
-void YTeilstrich(long double t, long double xmin, long double xmax, long double ymin,
-                 long double ymax)
+void YTeilstrich(
+    long double t, long double xmin, long double xmax, long double ymin, long double ymax)
 {
     const int c = PixelX(0.0L, xmin, xmax);
     const int r = PixelY(t, ymin, ymax);
@@ -88,8 +88,12 @@ void ZeichneBeschriftung(int px, int py, bool horizontal, long double wert)
         ZeichenCanvas->TextOut(x - masse.width() - AbstandLinksAchse, y - halbeHoehe, text);
 }
 
-void ZeichneTeilung(long double xmin, long double xmax, long double ymin, long double ymax,
-                    long double xscl, long double yscl)
+void ZeichneTeilung(long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax,
+    long double xscl,
+    long double yscl)
 {
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Schwarz);
     const int breite = CanvasBreite();
@@ -115,8 +119,12 @@ void ZeichneTeilung(long double xmin, long double xmax, long double ymin, long d
             YTeilstrich(t, xmin, xmax, ymin, ymax);
 }
 
-void ZeichneRaster(long double xmin, long double xmax, long double ymin, long double ymax,
-                   long double xscl, long double yscl)
+void ZeichneRaster(long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax,
+    long double xscl,
+    long double yscl)
 {
     const QColor vorher = ZeichenCanvas->StiftFarbe();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Silber);
@@ -139,26 +147,35 @@ void ZeichneRaster(long double xmin, long double xmax, long double ymin, long do
     ZeichenCanvas->SetzeStiftFarbe(vorher);
 }
 
-void ZeichneXName(const QString& name, long double xmin, long double xmax, long double ymin,
-                  long double ymax)
+void ZeichneXName(
+    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax)
 {
     const QSize masse = ZeichenCanvas->TextExtent(name);
     const long double x = PixelX(xmax, xmin, xmax);
     const long double y = PixelY(0.0L, ymin, ymax);
-    ZeichenCanvas->TextOut(x - XNameVomRand - masse.width(), y - XNameUeberAchse - masse.height(), name);
+    ZeichenCanvas->TextOut(
+        x - XNameVomRand - masse.width(), y - XNameUeberAchse - masse.height(), name);
 }
 
-void ZeichneYName(const QString& name, long double xmin, long double xmax, long double ymin,
-                  long double ymax)
+void ZeichneYName(
+    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax)
 {
     const long double x = PixelX(0.0L, xmin, xmax);
     const long double y = PixelY(ymax, ymin, ymax);
     ZeichenCanvas->TextOut(x + YNameNebenAchse, y, name);
 }
 
-void ZeichneKos(int schriftGroesse, bool teilung, bool raster, long double xmin, long double xmax,
-                long double ymin, long double ymax, long double xscl, long double yscl,
-                const QString& xName, const QString& yName)
+void ZeichneKos(int schriftGroesse,
+    bool teilung,
+    bool raster,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax,
+    long double xscl,
+    long double yscl,
+    const QString& xName,
+    const QString& yName)
 {
     TCanvas& c = *ZeichenCanvas;
     const QColor stiftFarbe = c.StiftFarbe();
@@ -181,14 +198,28 @@ void ZeichneKos(int schriftGroesse, bool teilung, bool raster, long double xmin,
     const int xAnfang = PixelX(xmin, xmin, xmax);
     const int xSpitze = PixelX(xmax, xmin, xmax);
     const int xAchse = PixelY(0.0L, ymin, ymax);
-    ZeichnePfeilX(xAnfang, xSpitze, xAchse, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid,
-                  PfeilLaenge, PfeilHalbbreite);
+    ZeichnePfeilX(xAnfang,
+        xSpitze,
+        xAchse,
+        Farbe::Schwarz,
+        1,
+        Qt::SolidLine,
+        TPinselStil::Solid,
+        PfeilLaenge,
+        PfeilHalbbreite);
     ZeichneXName(xName, xmin, xmax, ymin, ymax);
     const int yAchse = PixelX(0.0L, xmin, xmax);
     const int yAnfang = PixelY(ymin, ymin, ymax);
     const int ySpitze = PixelY(ymax, ymin, ymax);
-    ZeichnePfeilY(yAchse, yAnfang, ySpitze, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid,
-                  PfeilLaenge, PfeilHalbbreite);
+    ZeichnePfeilY(yAchse,
+        yAnfang,
+        ySpitze,
+        Farbe::Schwarz,
+        1,
+        Qt::SolidLine,
+        TPinselStil::Solid,
+        PfeilLaenge,
+        PfeilHalbbreite);
     ZeichneYName(yName, xmin, xmax, ymin, ymax);
     if (teilung)
         ZeichneTeilung(xmin, xmax, ymin, ymax, xscl, yscl);

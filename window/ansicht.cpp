@@ -1,6 +1,6 @@
 // Start-up, the first paint and the view controls of the plot.
-#include "VelorinU.h"
 #include "UKosK.h"
+#include "VelorinU.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +11,7 @@
 
 namespace {
 
-long double Zahl(const QLineEdit* feld)
-{
-    return TextZuZahl(feld->text().toStdString());
-}
+long double Zahl(const QLineEdit* feld) { return TextZuZahl(feld->text().toStdString()); }
 
 // The exit handlers keep the spacing fields positive, but a glyph button,
 // which takes no focus, can redraw while a field still holds a value they
@@ -50,10 +47,7 @@ void TForm1::FormCreate()
     });
 }
 
-void TForm1::paintEvent(QPaintEvent*)
-{
-    FormPaint();
-}
+void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
 
 // Only the first paint draws the coordinate system; what is drawn later stays
 // until the next KosNeu. A failed first paint leaves ersterPaint set, so the
@@ -81,9 +75,17 @@ void TForm1::KosNeu()
     BeschreibeLeereFlaeche();
     const long double xAbstand = Zahl(Editxscl);
     const long double yAbstand = Zahl(Edityscl);
-    ZeichneKos(8, true, stand_.raster, stand_.xmin, stand_.xmax, stand_.ymin, stand_.ymax,
-               PositiverAbstand(xAbstand), PositiverAbstand(yAbstand), QStringLiteral("Re"),
-               QStringLiteral("Im"));
+    ZeichneKos(8,
+        true,
+        stand_.raster,
+        stand_.xmin,
+        stand_.xmax,
+        stand_.ymin,
+        stand_.ymax,
+        PositiverAbstand(xAbstand),
+        PositiverAbstand(yAbstand),
+        QStringLiteral("Re"),
+        QStringLiteral("Im"));
     BeschreibeAnsicht();
     PaintBox1->update();
 }
@@ -105,20 +107,11 @@ void TForm1::SkalaExit(QLineEdit* feld, long double& ziel)
     feld->setText(QString::fromStdString(ZahlZuText(v)));
 }
 
-void TForm1::EditxsclExit()
-{
-    SkalaExit(Editxscl, stand_.xscl);
-}
+void TForm1::EditxsclExit() { SkalaExit(Editxscl, stand_.xscl); }
 
-void TForm1::EditysclExit()
-{
-    SkalaExit(Edityscl, stand_.yscl);
-}
+void TForm1::EditysclExit() { SkalaExit(Edityscl, stand_.yscl); }
 
-void TForm1::CheckBoxRasterClick()
-{
-    stand_.raster = CheckBoxRaster->isChecked();
-}
+void TForm1::CheckBoxRasterClick() { stand_.raster = CheckBoxRaster->isChecked(); }
 
 void TForm1::SpeedButtonGrafikResetClick()
 {

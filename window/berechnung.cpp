@@ -7,15 +7,12 @@
 
 namespace {
 
-QString Text(long double x)
-{
-    return QString::fromStdString(ZahlZuText(x));
-}
+QString Text(long double x) { return QString::fromStdString(ZahlZuText(x)); }
 
 QString BruchText(TBruch b, const char* strich)
 {
     return Text(static_cast<long double>(b.Zaehler)) + QLatin1String(strich) +
-           Text(static_cast<long double>(b.Nenner));
+        Text(static_cast<long double>(b.Nenner));
 }
 
 enum Operation { Summe, Differenz, Produkt, Quotient, Kuerzen, Hoch };
@@ -38,8 +35,8 @@ void TForm1::SchreibeBetragBruch()
     const long double oben = static_cast<long double>(KBBetragQuadrat(stand_.zB).Zaehler);
     const long double unten = static_cast<long double>(KBBetragQuadrat(stand_.zB).Nenner);
     const long double betrag = Real::Wurzel(Real::Div(oben, unten));
-    EditZBetrag->setText(QLatin1Char('(') + zaehler + QLatin1Char('/') + nenner + QLatin1String(") = ") +
-                         Text(betrag));
+    EditZBetrag->setText(QLatin1Char('(') + zaehler + QLatin1Char('/') + nenner +
+        QLatin1String(") = ") + Text(betrag));
 }
 
 void TForm1::ButtonBerechneBruchClick()

@@ -38,35 +38,17 @@ void TForm1::BruchfeldExit(QLineEdit* feld, TBruch& ziel)
     bruchfeldGelesen_ = true;
 }
 
-void TForm1::Editz1ReExit()
-{
-    BruchfeldExit(Editz1Re, stand_.z1B.Re);
-}
+void TForm1::Editz1ReExit() { BruchfeldExit(Editz1Re, stand_.z1B.Re); }
 
-void TForm1::Editz1ImExit()
-{
-    BruchfeldExit(Editz1Im, stand_.z1B.Im);
-}
+void TForm1::Editz1ImExit() { BruchfeldExit(Editz1Im, stand_.z1B.Im); }
 
-void TForm1::Editz2ReExit()
-{
-    BruchfeldExit(Editz2Re, stand_.z2B.Re);
-}
+void TForm1::Editz2ReExit() { BruchfeldExit(Editz2Re, stand_.z2B.Re); }
 
-void TForm1::Editz2ImExit()
-{
-    BruchfeldExit(Editz2Im, stand_.z2B.Im);
-}
+void TForm1::Editz2ImExit() { BruchfeldExit(Editz2Im, stand_.z2B.Im); }
 
-void TForm1::EditzReExit()
-{
-    BruchfeldExit(EditzRe, stand_.zB.Re);
-}
+void TForm1::EditzReExit() { BruchfeldExit(EditzRe, stand_.zB.Re); }
 
-void TForm1::EditzImExit()
-{
-    BruchfeldExit(EditzIm, stand_.zB.Im);
-}
+void TForm1::EditzImExit() { BruchfeldExit(EditzIm, stand_.zB.Im); }
 
 // Not inside the focus change still being delivered, but right after it. The
 // control that has the focus meanwhile does not run its exit handler when it

@@ -20,8 +20,9 @@ void TForm1::VerbindeEingabetaste()
     };
     // returnPressed comes for Return and for Enter on the keypad.
     for (const auto& [feld, exitHandler] : felder)
-        connect(feld, &QLineEdit::returnPressed, this,
-            [this, exitHandler = exitHandler] { BruchfeldReturn(exitHandler); });
+        connect(feld, &QLineEdit::returnPressed, this, [this, exitHandler = exitHandler] {
+            BruchfeldReturn(exitHandler);
+        });
 }
 
 // A text that does not convert keeps the focus in its field, as on leaving

@@ -47,15 +47,9 @@ QPixmap Lupe(bool plus)
 
 namespace Glyphen {
 
-QPixmap LupeMinus()
-{
-    return Lupe(false);
-}
+QPixmap LupeMinus() { return Lupe(false); }
 
-QPixmap LupePlus()
-{
-    return Lupe(true);
-}
+QPixmap LupePlus() { return Lupe(true); }
 
 QPixmap Klemmbrett()
 {

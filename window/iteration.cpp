@@ -24,10 +24,7 @@ QString BruchMitLuecken(TBruch b)
     return QString::fromStdString(ZahlZuText(b.Zaehler) + " / " + ZahlZuText(b.Nenner));
 }
 
-QString ZaehlerText(std::int32_t n)
-{
-    return QString::fromStdString("n = " + GanzZuText(n));
-}
+QString ZaehlerText(std::int32_t n) { return QString::fromStdString("n = " + GanzZuText(n)); }
 
 // Start: the orbit begins at zB, drawn into a freshly cleared plot.
 void Starte(TForm1& form)
@@ -73,8 +70,14 @@ std::int32_t Naechstes(std::int32_t n)
 
 }  // namespace
 
-void TForm1::ZeichnePunkt(int r, QColor farbe, long double x, long double y, long double xmin,
-                          long double xmax, long double ymin, long double ymax)
+void TForm1::ZeichnePunkt(int r,
+    QColor farbe,
+    long double x,
+    long double y,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax)
 {
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);

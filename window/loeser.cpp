@@ -15,15 +15,18 @@ constexpr long double Sichtfaktor = 1.17L;
 
 constexpr int Punktradius = 2;
 
-QString Zeile(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString Zeile(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void TForm1::ZeichneKreis(QColor farbe, long double xm, long double ym, long double r,
-                          long double xmin, long double xmax, long double ymin, long double ymax)
+void TForm1::ZeichneKreis(QColor farbe,
+    long double xm,
+    long double ym,
+    long double r,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax)
 {
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);
@@ -96,21 +99,16 @@ void TForm1::ButtonGleichungLoesenClick()
                 ZeichenCanvas->SetzeStiftFarbe(Farbe::Grau);
                 ZeichenCanvas->LineTo(PixelX(x, s.xmin, s.xmax), PixelY(y, s.ymin, s.ymax));
             }
-            Memo1->appendPlainText(
-                Zeile("x" + GanzZuText(k) + luecke + "=" + KZuText(s.wurzeln[static_cast<std::size_t>(k)], 8)));
+            Memo1->appendPlainText(Zeile("x" + GanzZuText(k) + luecke + "=" +
+                KZuText(s.wurzeln[static_cast<std::size_t>(k)], 8)));
         }
         if (CheckBoxZ2Zeichnen->isChecked())
-            ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.xmin, s.xmax, s.ymin, s.ymax);
+            ZeichnePunkt(
+                Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.xmin, s.xmax, s.ymin, s.ymax);
         BeschreibeWurzeln(radius, winkel);
     });
 }
 
-void TForm1::CheckBoxVerbindeOPClick()
-{
-    ButtonGleichungLoesenClick();
-}
+void TForm1::CheckBoxVerbindeOPClick() { ButtonGleichungLoesenClick(); }
 
-void TForm1::CheckBoxZ2ZeichnenClick()
-{
-    ButtonGleichungLoesenClick();
-}
+void TForm1::CheckBoxZ2ZeichnenClick() { ButtonGleichungLoesenClick(); }

@@ -24,10 +24,7 @@ void Benenne(QWidget* w, const QString& name, const QString& beschreibung = QStr
         w->setAccessibleDescription(beschreibung);
 }
 
-QString Zahl(long double x)
-{
-    return QString::fromStdString(ZahlZuText(x));
-}
+QString Zahl(long double x) { return QString::fromStdString(ZahlZuText(x)); }
 
 // Three decimals, as the root list writes them; a value too large to be
 // rounded keeps its digits.
@@ -45,7 +42,7 @@ QString Weltpunkt(long double x, long double y)
     return QStringLiteral("Re = ") + Gerundet(x) + QStringLiteral(", Im = ") + Gerundet(y);
 }
 
-} // namespace
+}  // namespace
 
 void TForm1::BenenneFuerZugang()
 {
@@ -83,12 +80,17 @@ void TForm1::BenenneFuerZugang()
     Benenne(Editz2Im, QStringLiteral("Imaginärteil von z2"), bruch);
     Benenne(EditzRe, QStringLiteral("Ergebnis: Realteil"), ergebnis);
     Benenne(EditzIm, QStringLiteral("Ergebnis: Imaginärteil"), ergebnis);
-    Benenne(EditZBetrag, QStringLiteral("Betrag von z"),
+    Benenne(EditZBetrag,
+        QStringLiteral("Betrag von z"),
         QStringLiteral("Betragsquadrat in Klammern, dann der Betrag"));
 
     // Group boxes and radio buttons by their texts.
-    for (QGroupBox* gruppe : {GroupBoxOps, GroupBoxIteration, GroupBoxGleichungLoesen,
-             GroupBoxGrafik, RadioGroupBruchDezimal, RadioGroupOp})
+    for (QGroupBox* gruppe : {GroupBoxOps,
+             GroupBoxIteration,
+             GroupBoxGleichungLoesen,
+             GroupBoxGrafik,
+             RadioGroupBruchDezimal,
+             RadioGroupOp})
         Benenne(gruppe, gruppe->title().simplified());
     const char* methoden[] = {"Mit Dezimalzahlen rechnen", "Exakt mit Brüchen rechnen"};
     const char* operationen[] = {
@@ -98,17 +100,21 @@ void TForm1::BenenneFuerZugang()
     for (QAbstractButton* knopf : OpGruppe->buttons())
         Benenne(knopf, knopf->text(), QString::fromUtf8(operationen[OpGruppe->id(knopf)]));
 
-    Benenne(ButtonBerechneBruch, QStringLiteral("Berechne"),
+    Benenne(ButtonBerechneBruch,
+        QStringLiteral("Berechne"),
         QStringLiteral("Berechnet die gewählte Operation mit z1 und z2; ebenso die Eingabetaste in "
                        "einem Bruchfeld"));
-    Benenne(ButtonStarteIter, QStringLiteral("Start"),
+    Benenne(ButtonStarteIter,
+        QStringLiteral("Start"),
         QStringLiteral("Beginnt die Iteration beim Ergebnis z"));
     Benenne(
         ButtonZgleichNull, QStringLiteral("z = 0"), QStringLiteral("Setzt das Ergebnis z auf 0"));
-    Benenne(ButtonIteriere, QStringLiteral("Iteriere"),
+    Benenne(ButtonIteriere,
+        QStringLiteral("Iteriere"),
         QStringLiteral("Ein Schritt z(n+1) = z(n)² + z2"));
 
-    Benenne(ButtonGleichungLoesen, QStringLiteral("Löse"),
+    Benenne(ButtonGleichungLoesen,
+        QStringLiteral("Löse"),
         QStringLiteral("Löst x^n = z2 und zeichnet die Wurzeln"));
     const QString exponent = QStringLiteral("Exponent n der Gleichung x^n = z2, von 2 bis 16");
     // The focus rests in the list's line edit, which carries the name; the
@@ -116,26 +122,36 @@ void TForm1::BenenneFuerZugang()
     Benenne(ComboBoxHochN, QStringLiteral("Exponent n"), exponent);
     Benenne(ComboBoxHochN->lineEdit(), QStringLiteral("Exponent n"), exponent);
     Labelzzhoch->setBuddy(ComboBoxHochN);
-    Benenne(CheckBoxZ2Zeichnen, QStringLiteral("zeichne z2"),
+    Benenne(CheckBoxZ2Zeichnen,
+        QStringLiteral("zeichne z2"),
         QStringLiteral("Zeichnet z2 als grünen Punkt zu den Wurzeln"));
-    Benenne(CheckBoxVerbindeOP, QStringLiteral("verbinde O mit Xi"),
+    Benenne(CheckBoxVerbindeOP,
+        QStringLiteral("verbinde O mit Xi"),
         QStringLiteral("Zeichnet Strahlen vom Ursprung O zu den Wurzeln"));
-    Benenne(Memo1, QStringLiteral("Wurzeln"),
+    Benenne(Memo1,
+        QStringLiteral("Wurzeln"),
         QStringLiteral("Winkel und Radius der ersten Wurzel, dann alle Wurzeln"));
 
-    Benenne(CheckBoxRaster, QStringLiteral("Raster"),
+    Benenne(CheckBoxRaster,
+        QStringLiteral("Raster"),
         QStringLiteral("Zeichnet beim nächsten Neuzeichnen ein Raster"));
-    Benenne(Editxscl, QStringLiteral("Teilung der Re-Achse"),
+    Benenne(Editxscl,
+        QStringLiteral("Teilung der Re-Achse"),
         QStringLiteral("Abstand der Teilstriche auf der Re-Achse"));
-    Benenne(Edityscl, QStringLiteral("Teilung der Im-Achse"),
+    Benenne(Edityscl,
+        QStringLiteral("Teilung der Im-Achse"),
         QStringLiteral("Abstand der Teilstriche auf der Im-Achse"));
-    Benenne(SpeedButtonZoomOut, QStringLiteral("Grafikbereich größer"),
+    Benenne(SpeedButtonZoomOut,
+        QStringLiteral("Grafikbereich größer"),
         QStringLiteral("Verdoppelt den gezeigten Bereich und beginnt die Bahn neu"));
-    Benenne(SpeedButtonZoomIn, QStringLiteral("Grafikbereich kleiner"),
+    Benenne(SpeedButtonZoomIn,
+        QStringLiteral("Grafikbereich kleiner"),
         QStringLiteral("Halbiert den gezeigten Bereich und beginnt die Bahn neu"));
-    Benenne(SpeedButton1, QStringLiteral("Grafik in die Zwischenablage kopieren"),
+    Benenne(SpeedButton1,
+        QStringLiteral("Grafik in die Zwischenablage kopieren"),
         QStringLiteral("Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel"));
-    Benenne(SpeedButtonGrafikReset, QStringLiteral("Grafik neu zeichnen"),
+    Benenne(SpeedButtonGrafikReset,
+        QStringLiteral("Grafik neu zeichnen"),
         QStringLiteral("Zeichnet das leere Koordinatensystem neu"));
 
     Benenne(PaintBox1, QStringLiteral("Zeichenfläche der komplexen Zahlenebene"));

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Fehlertext::UngueltigeOperation;
 using Fehlertext::Ueberlauf;
+using Fehlertext::UngueltigeOperation;
 
 // The text of the Rechenfehler that f throws, or a marker when none.
 std::string fehlerVon(const std::function<void()>& f)
@@ -61,8 +61,10 @@ const ZweiStellig binaerFaelle[] = {
     {"Div_small_divisor", KDiv, {1, 0}, {0x1p-8000L, 0}, {0x1p8000L, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KomplexBinaer, testing::ValuesIn(binaerFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KomplexBinaer, testing::ValuesIn(binaerFaelle), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 // Each product is rounded to extended before the difference: e² drops its
 // lowest bit 2^-126, which a fused multiply-add would keep in Re.
@@ -117,40 +119,103 @@ void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
 
 class KomplexFehler : public testing::TestWithParam<FehlerFall> {};
 
-TEST_P(KomplexFehler, ThrowsExactText)
-{
-    EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text);
-}
+TEST_P(KomplexFehler, ThrowsExactText) { EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text); }
 
 const long double gross = LDBL_MAX;
 
 const FehlerFall fehlerFaelle[] = {
-    {"Div_by_zero", [] { KDiv({1, 2}, {0, 0}); }, UngueltigeOperation},
-    {"Div_zero_by_zero", [] { KDiv({0, 0}, {0, 0}); }, UngueltigeOperation},
-    {"Div_by_negative_zero", [] { KDiv(startwert, {-0.0L, -0.0L}); }, UngueltigeOperation},
-    {"Add_overflow", [] { KAdd({gross, 0}, {gross, 0}); }, Ueberlauf},
-    {"Add_overflow_in_imaginary_part", [] { KAdd({0, -gross}, {0, -gross}); }, Ueberlauf},
-    {"Sub_overflow", [] { KSub({gross, 0}, {-gross, 0}); }, Ueberlauf},
-    {"Mul_overflow", [] { KMul({1e2500L, 0}, {1e2500L, 0}); }, Ueberlauf},
-    {"BetragQuadrat_overflow_of_a_square", [] { KBetragQuadrat({1.1e2466L, 0}); }, Ueberlauf},
+    {"Div_by_zero",
+        [] {
+            KDiv({1, 2}, {0, 0});
+        },
+        UngueltigeOperation},
+    {"Div_zero_by_zero",
+        [] {
+            KDiv({0, 0}, {0, 0});
+        },
+        UngueltigeOperation},
+    {"Div_by_negative_zero",
+        [] {
+            KDiv(startwert, {-0.0L, -0.0L});
+        },
+        UngueltigeOperation},
+    {"Add_overflow",
+        [] {
+            KAdd({gross, 0}, {gross, 0});
+        },
+        Ueberlauf},
+    {"Add_overflow_in_imaginary_part",
+        [] {
+            KAdd({0, -gross}, {0, -gross});
+        },
+        Ueberlauf},
+    {"Sub_overflow",
+        [] {
+            KSub({gross, 0}, {-gross, 0});
+        },
+        Ueberlauf},
+    {"Mul_overflow",
+        [] {
+            KMul({1e2500L, 0}, {1e2500L, 0});
+        },
+        Ueberlauf},
+    {"BetragQuadrat_overflow_of_a_square",
+        [] {
+            KBetragQuadrat({1.1e2466L, 0});
+        },
+        Ueberlauf},
     // Each square fits, their sum does not; the modulus 1.13e2466 would.
-    {"BetragQuadrat_overflow_of_the_sum", [] { KBetragQuadrat({8e2465L, 8e2465L}); }, Ueberlauf},
-    {"Betrag_overflow_without_scaling", [] { KBetrag({0, 1.1e2466L}); }, Ueberlauf},
-    {"Div_overflow_in_squared_modulus", [] { KDiv({1, 1}, {1.1e2466L, 0}); }, Ueberlauf},
+    {"BetragQuadrat_overflow_of_the_sum",
+        [] {
+            KBetragQuadrat({8e2465L, 8e2465L});
+        },
+        Ueberlauf},
+    {"Betrag_overflow_without_scaling",
+        [] {
+            KBetrag({0, 1.1e2466L});
+        },
+        Ueberlauf},
+    {"Div_overflow_in_squared_modulus",
+        [] {
+            KDiv({1, 1}, {1.1e2466L, 0});
+        },
+        Ueberlauf},
     {"RundeAuf_quotient_beyond_int64", [] { RundeAuf(1e11L, 8); }, UngueltigeOperation},
-    {"RundeAuf_quotient_beyond_int64_3_decimals", [] { RundeAuf(-9.3e15L, 3); }, UngueltigeOperation},
-    {"RundeAuf_quotient_beyond_int64_18_decimals", [] { RundeAuf(10.0L, 18); }, UngueltigeOperation},
+    {"RundeAuf_quotient_beyond_int64_3_decimals",
+        [] { RundeAuf(-9.3e15L, 3); },
+        UngueltigeOperation},
+    {"RundeAuf_quotient_beyond_int64_18_decimals",
+        [] { RundeAuf(10.0L, 18); },
+        UngueltigeOperation},
     {"RundeAuf_beyond_double", [] { RundeAuf(1e309L, 0); }, Ueberlauf},
     {"RundeAuf_beyond_double_negative", [] { RundeAuf(-1e4000L, 8); }, Ueberlauf},
-    {"KZuText_real_part_beyond_int64", [] { KZuText({1e11L, 0}, 8); }, UngueltigeOperation},
-    {"KZuText_imaginary_part_beyond_int64", [] { KZuText({0, -1e11L}, 8); }, UngueltigeOperation},
-    {"KZuText_real_part_beyond_double", [] { KZuText({2e308L, 0}, 8); }, Ueberlauf},
+    {"KZuText_real_part_beyond_int64",
+        [] {
+            KZuText({1e11L, 0}, 8);
+        },
+        UngueltigeOperation},
+    {"KZuText_imaginary_part_beyond_int64",
+        [] {
+            KZuText({0, -1e11L}, 8);
+        },
+        UngueltigeOperation},
+    {"KZuText_real_part_beyond_double",
+        [] {
+            KZuText({2e308L, 0}, 8);
+        },
+        Ueberlauf},
     // The real part is rounded first, so its error wins.
-    {"KZuText_real_part_fails_first", [] { KZuText({1e11L, 1e4000L}, 8); }, UngueltigeOperation},
+    {"KZuText_real_part_fails_first",
+        [] {
+            KZuText({1e11L, 1e4000L}, 8);
+        },
+        UngueltigeOperation},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KomplexFehler, testing::ValuesIn(fehlerFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KomplexFehler, testing::ValuesIn(fehlerFaelle), [](const auto& info) {
+        return std::string(info.param.name);
+    });
 
 // ---------------------------------------------------------------- RundeAuf
 
@@ -199,8 +264,9 @@ const RundeFall rundeFaelle[] = {
     {"Thirty_seven_decimals", 1.2e-37L, 37, 1e-37, 1e-52},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, RundeAufTest, testing::ValuesIn(rundeFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, RundeAufTest, testing::ValuesIn(rundeFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // ---------------------------------------------------------------- KZuText
 
@@ -215,10 +281,7 @@ void PrintTo(const TextFall& fall, std::ostream* os) { *os << fall.name; }
 
 class KZuTextTest : public testing::TestWithParam<TextFall> {};
 
-TEST_P(KZuTextTest, Text)
-{
-    EXPECT_EQ(KZuText(GetParam().z, GetParam().d), GetParam().erwartet);
-}
+TEST_P(KZuTextTest, Text) { EXPECT_EQ(KZuText(GetParam().z, GetParam().d), GetParam().erwartet); }
 
 const TextFall textFaelle[] = {
     {"Conjugate_of_two_has_minus_zero_imaginary", KKonj({2, 0}), 8, "  2+i*0"},
@@ -235,7 +298,8 @@ const TextFall textFaelle[] = {
     {"Large_parts", {9.1e10L, -8.7654321987654e10L}, 3, "  91000000000-i*87654321987,654"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KZuTextTest, testing::ValuesIn(textFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, KZuTextTest, testing::ValuesIn(textFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 }  // namespace

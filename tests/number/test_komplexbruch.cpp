@@ -20,10 +20,7 @@ bool operator==(const TKomplexBruch& x, const TKomplexBruch& y)
     return x.Re == y.Re && x.Im == y.Im;
 }
 
-void PrintTo(const TBruch& x, std::ostream* os)
-{
-    *os << x.Zaehler << "/" << x.Nenner;
-}
+void PrintTo(const TBruch& x, std::ostream* os) { *os << x.Zaehler << "/" << x.Nenner; }
 
 void PrintTo(const TKomplexBruch& z, std::ostream* os)
 {
@@ -95,10 +92,14 @@ enum class Op { Add, Sub, Mul, Div };
 TKomplexBruch rechne(Op op, TKomplexBruch z1, TKomplexBruch z2)
 {
     switch (op) {
-    case Op::Add: return KBAdd(z1, z2);
-    case Op::Sub: return KBSub(z1, z2);
-    case Op::Mul: return KBMul(z1, z2);
-    case Op::Div: return KBDiv(z1, z2);
+    case Op::Add:
+        return KBAdd(z1, z2);
+    case Op::Sub:
+        return KBSub(z1, z2);
+    case Op::Mul:
+        return KBMul(z1, z2);
+    case Op::Div:
+        return KBDiv(z1, z2);
     }
     return {};
 }
@@ -122,49 +123,126 @@ TEST_P(Operation, ErgebnisUndMeldungen)
     EXPECT_EQ(meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
 }
 
-INSTANTIATE_TEST_SUITE_P(Add, Operation, testing::Values(
-    OpFall{"StartValuesDoubled", Op::Add, kStart, kStart, {{-3, 5}, {7, 5}}, nullptr, 0},
-    OpFall{"OneMessagePerPart", Op::Add, {{1, kZwei31}, {1, kZwei31}}, {{1, kZwei32}, {1, kZwei32}},
-           {{-1, 1431655765}, {-1, 1431655765}}, nullptr, 2},
-    OpFall{"ZeroDenominatorInRealPart", Op::Add, {{1, 0}, {0, 1}}, {{1, 1}, {0, 1}}, {}, kGleitDivNull, 0}),
+INSTANTIATE_TEST_SUITE_P(Add,
+    Operation,
+    testing::Values(
+        OpFall{"StartValuesDoubled", Op::Add, kStart, kStart, {{-3, 5}, {7, 5}}, nullptr, 0},
+        OpFall{"OneMessagePerPart",
+            Op::Add,
+            {{1, kZwei31}, {1, kZwei31}},
+            {{1, kZwei32}, {1, kZwei32}},
+            {{-1, 1431655765}, {-1, 1431655765}},
+            nullptr,
+            2},
+        OpFall{"ZeroDenominatorInRealPart",
+            Op::Add,
+            {{1, 0}, {0, 1}},
+            {{1, 1}, {0, 1}},
+            {},
+            kGleitDivNull,
+            0}),
     zeilenName<OpFall>);
 
-INSTANTIATE_TEST_SUITE_P(Sub, Operation, testing::Values(
-    OpFall{"Fractions", Op::Sub, {{1, 2}, {1, 3}}, {{1, 3}, {1, 2}}, {{1, 6}, {-1, 6}}, nullptr, 0},
-    OpFall{"StartValuesFromThemselves", Op::Sub, kStart, kStart, {{0, 1}, {0, 1}}, nullptr, 0}),
+INSTANTIATE_TEST_SUITE_P(Sub,
+    Operation,
+    testing::Values(OpFall{"Fractions",
+                        Op::Sub,
+                        {{1, 2}, {1, 3}},
+                        {{1, 3}, {1, 2}},
+                        {{1, 6}, {-1, 6}},
+                        nullptr,
+                        0},
+        OpFall{"StartValuesFromThemselves", Op::Sub, kStart, kStart, {{0, 1}, {0, 1}}, nullptr, 0}),
     zeilenName<OpFall>);
 
-INSTANTIATE_TEST_SUITE_P(Mul, Operation, testing::Values(
-    OpFall{"StartValuesSquared", Op::Mul, kStart, kStart, {{-2, 5}, {-21, 50}}, nullptr, 0},
-    OpFall{"ConjugatePair", Op::Mul, {{1, 2}, {1, 3}}, {{1, 2}, {-1, 3}}, {{13, 36}, {0, 1}}, nullptr, 0},
-    // Only step 2 runs its guard: every other step has a zero numerator.
-    OpFall{"BorderRealOnly", Op::Mul, {{kGrenze, 1}, {0, 1}}, {{kGrenze, 1}, {0, 1}},
-           {{-9223372036709301616, 1}, {0, 1}}, nullptr, 1},
-    // Steps 1, 2, 4 and 5 fire; the wrapped products cancel and add up.
-    OpFall{"BorderBothParts", Op::Mul, {{kGrenze, 1}, {kGrenze, 1}}, {{kGrenze, 1}, {kGrenze, 1}},
-           {{0, 1}, {290948384, 1}}, nullptr, 4},
-    // Step 3 fires (2^62 * 2^62) and then forms 0/0; steps 4 to 6 never run.
-    OpFall{"MessageThenErrorInStep3", Op::Mul, {{1, kZwei31}, {1, kZwei31}}, {{1, kZwei31}, {1, kZwei31}},
-           {}, kDivNull, 1}),
+INSTANTIATE_TEST_SUITE_P(Mul,
+    Operation,
+    testing::Values(
+        OpFall{"StartValuesSquared", Op::Mul, kStart, kStart, {{-2, 5}, {-21, 50}}, nullptr, 0},
+        OpFall{"ConjugatePair",
+            Op::Mul,
+            {{1, 2}, {1, 3}},
+            {{1, 2}, {-1, 3}},
+            {{13, 36}, {0, 1}},
+            nullptr,
+            0},
+        // Only step 2 runs its guard: every other step has a zero numerator.
+        OpFall{"BorderRealOnly",
+            Op::Mul,
+            {{kGrenze, 1}, {0, 1}},
+            {{kGrenze, 1}, {0, 1}},
+            {{-9223372036709301616, 1}, {0, 1}},
+            nullptr,
+            1},
+        // Steps 1, 2, 4 and 5 fire; the wrapped products cancel and add up.
+        OpFall{"BorderBothParts",
+            Op::Mul,
+            {{kGrenze, 1}, {kGrenze, 1}},
+            {{kGrenze, 1}, {kGrenze, 1}},
+            {{0, 1}, {290948384, 1}},
+            nullptr,
+            4},
+        // Step 3 fires (2^62 * 2^62) and then forms 0/0; steps 4 to 6 never run.
+        OpFall{"MessageThenErrorInStep3",
+            Op::Mul,
+            {{1, kZwei31}, {1, kZwei31}},
+            {{1, kZwei31}, {1, kZwei31}},
+            {},
+            kDivNull,
+            1}),
     zeilenName<OpFall>);
 
-INSTANTIATE_TEST_SUITE_P(Div, Operation, testing::Values(
-    OpFall{"OnePlusIByOneMinusI", Op::Div, {{1, 1}, {1, 1}}, {{1, 1}, {-1, 1}}, {{0, 1}, {1, 1}}, nullptr, 0},
-    OpFall{"Fractions", Op::Div, {{3, 4}, {5, 6}}, {{1, 2}, {-2, 3}}, {{-13, 50}, {33, 25}}, nullptr, 0},
-    OpFall{"StartValuesBySelf", Op::Div, kStart, kStart, {{1, 1}, {0, 1}}, nullptr, 0},
-    OpFall{"ByZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 1}, {0, 1}}, {}, kDivNull, 0},
-    OpFall{"ByUnreducedZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 5}, {0, 3}}, {}, kDivNull, 0},
-    OpFall{"BorderValueByZero", Op::Div, {{kGrenze, 1}, {kGrenze, 1}}, {{0, 1}, {0, 1}}, {}, kDivNull, 0},
-    // Four messages in each product, none in the divisions.
-    OpFall{"BorderBySelf", Op::Div, {{kGrenze, 1}, {kGrenze, 1}}, {{kGrenze, 1}, {kGrenze, 1}},
-           {{1, 1}, {0, 1}}, nullptr, 8},
-    // The wrapped u² reaches the result unchanged by any further warning.
-    OpFall{"OneByBorder", Op::Div, {{1, 1}, {0, 1}}, {{kGrenze, 1}, {0, 1}},
-           {{-759250125, 2305843009177325404}, {0, 1}}, nullptr, 1},
-    // The unused imaginary part of z2 * conj(z2) is still computed: its
-    // step 3 warns a second time and then meets 0/0.
-    OpFall{"UnusedImaginaryPartStillComputed", Op::Div, {{kGrenze, 1}, {0, 1}}, {{1, kZwei31}, {1, kZwei31}},
-           {}, kDivNull, 2}),
+INSTANTIATE_TEST_SUITE_P(Div,
+    Operation,
+    testing::Values(OpFall{"OnePlusIByOneMinusI",
+                        Op::Div,
+                        {{1, 1}, {1, 1}},
+                        {{1, 1}, {-1, 1}},
+                        {{0, 1}, {1, 1}},
+                        nullptr,
+                        0},
+        OpFall{"Fractions",
+            Op::Div,
+            {{3, 4}, {5, 6}},
+            {{1, 2}, {-2, 3}},
+            {{-13, 50}, {33, 25}},
+            nullptr,
+            0},
+        OpFall{"StartValuesBySelf", Op::Div, kStart, kStart, {{1, 1}, {0, 1}}, nullptr, 0},
+        OpFall{"ByZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 1}, {0, 1}}, {}, kDivNull, 0},
+        OpFall{"ByUnreducedZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 5}, {0, 3}}, {}, kDivNull, 0},
+        OpFall{"BorderValueByZero",
+            Op::Div,
+            {{kGrenze, 1}, {kGrenze, 1}},
+            {{0, 1}, {0, 1}},
+            {},
+            kDivNull,
+            0},
+        // Four messages in each product, none in the divisions.
+        OpFall{"BorderBySelf",
+            Op::Div,
+            {{kGrenze, 1}, {kGrenze, 1}},
+            {{kGrenze, 1}, {kGrenze, 1}},
+            {{1, 1}, {0, 1}},
+            nullptr,
+            8},
+        // The wrapped u² reaches the result unchanged by any further warning.
+        OpFall{"OneByBorder",
+            Op::Div,
+            {{1, 1}, {0, 1}},
+            {{kGrenze, 1}, {0, 1}},
+            {{-759250125, 2305843009177325404}, {0, 1}},
+            nullptr,
+            1},
+        // The unused imaginary part of z2 * conj(z2) is still computed: its
+        // step 3 warns a second time and then meets 0/0.
+        OpFall{"UnusedImaginaryPartStillComputed",
+            Op::Div,
+            {{kGrenze, 1}, {0, 1}},
+            {{1, kZwei31}, {1, kZwei31}},
+            {},
+            kDivNull,
+            2}),
     zeilenName<OpFall>);
 
 // ---------------------------------------------------------------- KBKuerze
@@ -185,11 +263,13 @@ TEST_P(KBKuerzeTest, Ergebnis)
     pruefe([&] { return KBKuerze(f.z); }, f.erwartet, f.fehler);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KBKuerzeTest, testing::Values(
-    KuerzeFall{"BothParts", {{6, -4}, {0, 9}}, {{-3, 2}, {0, 1}}, nullptr},
-    KuerzeFall{"ZeroDenominators", {{-5, 0}, {12, 18}}, {{1, 0}, {2, 3}}, nullptr},
-    KuerzeFall{"RealZeroOverZero", {{0, 0}, {1, 2}}, {}, kDivNull},
-    KuerzeFall{"ImaginaryZeroOverZero", {{1, 2}, {0, 0}}, {}, kDivNull}), zeilenName<KuerzeFall>);
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    KBKuerzeTest,
+    testing::Values(KuerzeFall{"BothParts", {{6, -4}, {0, 9}}, {{-3, 2}, {0, 1}}, nullptr},
+        KuerzeFall{"ZeroDenominators", {{-5, 0}, {12, 18}}, {{1, 0}, {2, 3}}, nullptr},
+        KuerzeFall{"RealZeroOverZero", {{0, 0}, {1, 2}}, {}, kDivNull},
+        KuerzeFall{"ImaginaryZeroOverZero", {{1, 2}, {0, 0}}, {}, kDivNull}),
+    zeilenName<KuerzeFall>);
 
 // ---------------------------------------------------------------- KBBetragQuadrat
 
@@ -211,11 +291,13 @@ TEST_P(KBBetragQuadratTest, ErgebnisUndMeldungen)
     EXPECT_EQ(meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KBBetragQuadratTest, testing::Values(
-    BetragFall{"ThreeFourFive", {{3, 5}, {4, 5}}, {1, 1}, nullptr, 0},
-    BetragFall{"StartValues", kStart, {29, 50}, nullptr, 0},
-    BetragFall{"BorderBothSquares", {{kGrenze, 1}, {kGrenze, 1}}, {290948384, 1}, nullptr, 2},
-    BetragFall{"ZeroDenominator", {{1, 0}, {1, 1}}, {}, kGleitDivNull, 0}), zeilenName<BetragFall>);
+INSTANTIATE_TEST_SUITE_P(Faelle,
+    KBBetragQuadratTest,
+    testing::Values(BetragFall{"ThreeFourFive", {{3, 5}, {4, 5}}, {1, 1}, nullptr, 0},
+        BetragFall{"StartValues", kStart, {29, 50}, nullptr, 0},
+        BetragFall{"BorderBothSquares", {{kGrenze, 1}, {kGrenze, 1}}, {290948384, 1}, nullptr, 2},
+        BetragFall{"ZeroDenominator", {{1, 0}, {1, 1}}, {}, kGleitDivNull, 0}),
+    zeilenName<BetragFall>);
 
 // ---------------------------------------------------------------- unreduced results
 

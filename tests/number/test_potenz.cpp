@@ -13,8 +13,8 @@
 namespace {
 
 using Fehlertext::DivisionDurchNullReal;
-using Fehlertext::UngueltigeOperation;
 using Fehlertext::Ueberlauf;
+using Fehlertext::UngueltigeOperation;
 
 std::string fehlerVon(const std::function<void()>& f)
 {
@@ -52,7 +52,9 @@ TEST_P(KArgTest, Angle)
     if (p.toleranz == 0.0L)
         EXPECT_EQ(r, p.erwartet);
     else
-        EXPECT_NEAR(static_cast<double>(r), static_cast<double>(p.erwartet), static_cast<double>(p.toleranz));
+        EXPECT_NEAR(static_cast<double>(r),
+            static_cast<double>(p.erwartet),
+            static_cast<double>(p.toleranz));
 }
 
 const ArgFall argFaelle[] = {
@@ -71,8 +73,9 @@ const ArgFall argFaelle[] = {
     {"Start_value", startwert, 1.9756881130799802L, 1e-15L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // ---------------------------------------------------------------- Potenz
 
@@ -112,15 +115,19 @@ const PotenzFall potenzFaelle[] = {
     {"Three_to_the_forty_exact", 3, 40, 12157665459056928801.0L, 0},
     {"Largest_integer_exponent_rule", 1, 2147483647.0L, 1, 0},
     {"Fractional_exponent", 2, 0.5L, 1.41421356237309504880L, 1e-18L},
-    {"Exponent_beyond_int32_uses_logarithm", 1.0L + 0x1p-40L, 2147483648.0L,
-     std::exp(2147483648.0L * std::log1p(0x1p-40L)), 1e-15L},
+    {"Exponent_beyond_int32_uses_logarithm",
+        1.0L + 0x1p-40L,
+        2147483648.0L,
+        std::exp(2147483648.0L * std::log1p(0x1p-40L)),
+        1e-15L},
     {"Tiny_result", 10, -4000, 1e-4000L, 1e-17L},
     {"Result_below_the_range_becomes_zero", 0.1L, 5000, 0, 0},
     {"Logarithm_rule_underflows_to_zero", 0.5L, 20000.5L, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // ---------------------------------------------------------------- KPotenz
 
@@ -164,8 +171,9 @@ const KPotenzFall kPotenzFaelle[] = {
     {"Start_value_squared", startwert, 2, {-0.4L, -0.42L}, 1e-17L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // ---------------------------------------------------------------- KWurzeln
 
@@ -187,15 +195,21 @@ TEST_P(KWurzelnTest, RadiusAngleAndRoots)
     const auto& p = GetParam();
     const TWurzeln w = KWurzeln(p.z, p.n);
     ASSERT_EQ(w.wurzeln.size(), static_cast<std::size_t>(p.n));
-    EXPECT_NEAR(static_cast<double>(w.radius), static_cast<double>(p.radius), static_cast<double>(p.toleranz));
-    EXPECT_NEAR(static_cast<double>(w.winkel), static_cast<double>(p.winkel), static_cast<double>(p.toleranz));
+    EXPECT_NEAR(static_cast<double>(w.radius),
+        static_cast<double>(p.radius),
+        static_cast<double>(p.toleranz));
+    EXPECT_NEAR(static_cast<double>(w.winkel),
+        static_cast<double>(p.winkel),
+        static_cast<double>(p.toleranz));
     for (const auto& [k, wurzel] : p.bekannteWurzeln) {
         SCOPED_TRACE("root " + std::to_string(k));
         ASSERT_LT(k, w.wurzeln.size());
-        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Re), static_cast<double>(wurzel.Re),
-                    static_cast<double>(p.toleranz));
-        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Im), static_cast<double>(wurzel.Im),
-                    static_cast<double>(p.toleranz));
+        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Re),
+            static_cast<double>(wurzel.Re),
+            static_cast<double>(p.toleranz));
+        EXPECT_NEAR(static_cast<double>(w.wurzeln[k].Im),
+            static_cast<double>(wurzel.Im),
+            static_cast<double>(p.toleranz));
     }
     // Every root lies on the circle and, raised to n, gives z back.
     for (std::size_t k = 0; k < w.wurzeln.size(); ++k) {
@@ -203,26 +217,43 @@ TEST_P(KWurzelnTest, RadiusAngleAndRoots)
         TKomplex potenz{1, 0};
         for (int i = 0; i < p.n; ++i)
             potenz = KMul(potenz, w.wurzeln[k]);
-        EXPECT_NEAR(static_cast<double>(KBetrag(w.wurzeln[k])), static_cast<double>(w.radius), 1e-15);
+        EXPECT_NEAR(
+            static_cast<double>(KBetrag(w.wurzeln[k])), static_cast<double>(w.radius), 1e-15);
         EXPECT_NEAR(static_cast<double>(potenz.Re), static_cast<double>(p.z.Re), 1e-15);
         EXPECT_NEAR(static_cast<double>(potenz.Im), static_cast<double>(p.z.Im), 1e-15);
     }
 }
 
 const WurzelFall wurzelFaelle[] = {
-    {"Fifth_roots_of_start_value", startwert, 5, 0.9469843446L, 1.9756881131L,
-     {{0, {0.8740131376L, 0.3645276179L}}, {3, {-0.4928275238L, -0.8086410704L}}}, 1e-9L},
+    {"Fifth_roots_of_start_value",
+        startwert,
+        5,
+        0.9469843446L,
+        1.9756881131L,
+        {{0, {0.8740131376L, 0.3645276179L}}, {3, {-0.4928275238L, -0.8086410704L}}},
+        1e-9L},
     {"Square_roots_of_one", {1, 0}, 2, 1, 0, {{0, {1, 0}}, {1, {-1, 0}}}, 1e-18L},
-    {"Square_roots_of_i", {0, 1}, 2, 1, PiHalbe,
-     {{0, {wurzelHalb, wurzelHalb}}, {1, {-wurzelHalb, -wurzelHalb}}}, 1e-18L},
-    {"Square_roots_of_minus_i", {0, -1}, 2, 1, DreiPiHalbe,
-     {{0, {-wurzelHalb, wurzelHalb}}, {1, {wurzelHalb, -wurzelHalb}}}, 1e-18L},
+    {"Square_roots_of_i",
+        {0, 1},
+        2,
+        1,
+        PiHalbe,
+        {{0, {wurzelHalb, wurzelHalb}}, {1, {-wurzelHalb, -wurzelHalb}}},
+        1e-18L},
+    {"Square_roots_of_minus_i",
+        {0, -1},
+        2,
+        1,
+        DreiPiHalbe,
+        {{0, {-wurzelHalb, wurzelHalb}}, {1, {wurzelHalb, -wurzelHalb}}},
+        1e-18L},
     {"Cube_roots_of_zero", {0, 0}, 3, 0, 0, {{0, {0, 0}}, {1, {0, 0}}, {2, {0, 0}}}, 0},
     {"Sixteen_roots_of_start_value", startwert, 16, 0.9831213437L, 1.9756881131L, {}, 1e-9L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 TEST(KWurzeln, SecondSquareRootOfOneHasTinyNegativeImaginaryPart)
 {
@@ -268,10 +299,7 @@ void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
 
 class PotenzFehler : public testing::TestWithParam<FehlerFall> {};
 
-TEST_P(PotenzFehler, ThrowsExactText)
-{
-    EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text);
-}
+TEST_P(PotenzFehler, ThrowsExactText) { EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text); }
 
 const FehlerFall fehlerFaelle[] = {
     {"Potenz_zero_to_negative_integer", [] { Potenz(0, -1); }, DivisionDurchNullReal},
@@ -284,16 +312,41 @@ const FehlerFall fehlerFaelle[] = {
     // The power is formed first and inverted afterwards, so 10^5000 overflows
     // before its reciprocal could underflow.
     {"Potenz_negative_exponent_overflows_before_reciprocal", [] { Potenz(10, -5000); }, Ueberlauf},
-    {"KPotenz_zero_to_minus_one", [] { KPotenz({0, 0}, -1); }, DivisionDurchNullReal},
-    {"KPotenz_zero_to_minus_half", [] { KPotenz({0, 0}, -0.5L); }, DivisionDurchNullReal},
-    {"KPotenz_modulus_ten_to_5000", [] { KPotenz({0, 10}, 5000); }, Ueberlauf},
-    {"KPotenz_modulus_overflow", [] { KPotenz({1.1e2466L, 0}, 0.5L); }, Ueberlauf},
-    {"KArg_quotient_overflow", [] { KArg({1e-3000L, 1e3000L}); }, Ueberlauf},
+    {"KPotenz_zero_to_minus_one",
+        [] {
+            KPotenz({0, 0}, -1);
+        },
+        DivisionDurchNullReal},
+    {"KPotenz_zero_to_minus_half",
+        [] {
+            KPotenz({0, 0}, -0.5L);
+        },
+        DivisionDurchNullReal},
+    {"KPotenz_modulus_ten_to_5000",
+        [] {
+            KPotenz({0, 10}, 5000);
+        },
+        Ueberlauf},
+    {"KPotenz_modulus_overflow",
+        [] {
+            KPotenz({1.1e2466L, 0}, 0.5L);
+        },
+        Ueberlauf},
+    {"KArg_quotient_overflow",
+        [] {
+            KArg({1e-3000L, 1e3000L});
+        },
+        Ueberlauf},
     {"KWurzeln_n_zero", [] { KWurzeln(startwert, 0); }, DivisionDurchNullReal},
-    {"KWurzeln_modulus_overflow", [] { KWurzeln({1.1e2466L, 1}, 2); }, Ueberlauf},
+    {"KWurzeln_modulus_overflow",
+        [] {
+            KWurzeln({1.1e2466L, 1}, 2);
+        },
+        Ueberlauf},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 }  // namespace

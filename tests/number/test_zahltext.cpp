@@ -33,7 +33,8 @@ public:
         ASSERT_STREQ(std::localeconv()->decimal_point, ".");
     }
 };
-[[maybe_unused]] const auto* const punktLocale = ::testing::AddGlobalTestEnvironment(new PunktLocale);
+[[maybe_unused]] const auto* const punktLocale =
+    ::testing::AddGlobalTestEnvironment(new PunktLocale);
 
 // Row names for GoogleTest: letters, digits and '_' only.
 template <typename Zeile>
@@ -52,10 +53,7 @@ struct ZahlZeile {
     const char* text;
 };
 
-void PrintTo(const ZahlZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const ZahlZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class ZahlZuTextTabelle : public ::testing::TestWithParam<ZahlZeile> {};
 
@@ -64,61 +62,65 @@ TEST_P(ZahlZuTextTabelle, SchreibtAllgemeinesFormat)
     EXPECT_EQ(ZahlZuText(GetParam().x), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zahlen, ZahlZuTextTabelle, ::testing::Values(
-    // the documented examples
-    ZahlZeile{"Null", 0.0L, "0"},
-    ZahlZeile{"MinusNull", -0.0L, "0"},
-    ZahlZeile{"Halb", 0.5L, "0,5"},
-    ZahlZeile{"Minus1234_5", -1234.5L, "-1234,5"},
-    ZahlZeile{"EinDrittel", 1.0L / 3.0L, "0,333333333333333"},
-    ZahlZeile{"Klein0_00001234", 0.00001234L, "1,234E-5"},
-    ZahlZeile{"ZehnHoch15", 1e15L, "1E15"},
-    ZahlZeile{"Int64Beispiel", static_cast<long double>(4611686014132420609LL), "4,61168601413242E18"},
-    // plain values
-    ZahlZeile{"Eins", 1.0L, "1"},
-    ZahlZeile{"MinusDrei", -3.0L, "-3"},
-    ZahlZeile{"Hundert", 100.0L, "100"},
-    ZahlZeile{"MinusNullKommaDrei", -0.3L, "-0,3"},
-    ZahlZeile{"NullKommaSieben", 0.7L, "0,7"},
-    ZahlZeile{"StartWert", 1.52315462117278L, "1,52315462117278"},
-    ZahlZeile{"FestMitKomma", 1234567.125L, "1234567,125"},
-    ZahlZeile{"FuenfzehnStellen", 123456789012345.0L, "123456789012345"},
-    ZahlZeile{"SechzehnStellenAuf", 1234567890123456.0L, "1,23456789012346E15"},
-    ZahlZeile{"NeunKommaZwei18", 9.2e18L, "9,2E18"},
-    ZahlZeile{"ZweiHoch63", 9223372036854775808.0L, "9,22337203685478E18"},
-    ZahlZeile{"ZehnHoch16", 1e16L, "1E16"},
-    ZahlZeile{"ZehnHoch100", 1e100L, "1E100"},
-    ZahlZeile{"ExponentMitZiffern", 123456789e20L, "1,23456789E28"},
-    ZahlZeile{"NegativKlein", -1.5e-7L, "-1,5E-7"},
-    // the fixed/exponent border below
-    ZahlZeile{"EinZehntausendstel", 0.0001L, "0,0001"},
-    ZahlZeile{"KnappUnterZehntausendstelAuf", 0.000099999999999999995L, "0,0001"},
-    ZahlZeile{"KnappUnterZehntausendstelAb", 0.000099999999999999949L, "9,99999999999999E-5"},
-    ZahlZeile{"EinTausendstel", 0.001L, "0,001"},
-    ZahlZeile{"NegativAnDerGrenze", -0.00012345L, "-0,00012345"},
-    // the fixed/exponent border above
-    ZahlZeile{"KnappUnter1E15Auf", 999999999999999.5L, "1E15"},
-    ZahlZeile{"KnappUnter1E15Ab", 999999999999999.4L, "999999999999999"},
-    ZahlZeile{"KnappUnter1E15Minus", -999999999999999.5L, "-1E15"},
-    // rounding half up on the exact value (ties to even would differ)
-    ZahlZeile{"GenauHalbGanz", 123456789012344.5L, "123456789012345"},
-    ZahlZeile{"GenauHalbBruch", 12345678901234.25L, "12345678901234,3"},
-    ZahlZeile{"GenauHalbSechzehnStellen", 1234567890123445.0L, "1,23456789012345E15"},
-    ZahlZeile{"UeberZehnerpotenzAuf", 9.9999999999999951L, "10"},
-    ZahlZeile{"UnterZehnerpotenzAb", 9.9999999999999949L, "9,99999999999999"},
-    ZahlZeile{"UeberZehnerpotenzFest", 99999999999999.951L, "100000000000000"},
-    ZahlZeile{"UeberZehnerpotenzKlein", 0.00099999999999999951L, "0,001"},
-    ZahlZeile{"UeberZehnerpotenzExponent", 9.9999999999999951e-20L, "1E-19"},
-    // the ends of the extended range
-    ZahlZeile{"Groesste", LDBL_MAX, "1,18973149535723E4932"},
-    ZahlZeile{"GroessteNegativ", -LDBL_MAX, "-1,18973149535723E4932"},
-    ZahlZeile{"KleinsteNormale", LDBL_MIN, "3,36210314311209E-4932"},
-    ZahlZeile{"KleinsteDenormale", LDBL_TRUE_MIN, "3,64519953188247E-4951"},
-    ZahlZeile{"GroessteDenormale", LDBL_MIN - LDBL_TRUE_MIN, "3,36210314311209E-4932"},
-    // never produced by the arithmetic, but must not crash
-    ZahlZeile{"KeineZahl", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
-    ZahlZeile{"Unendlich", inf, "INF"},
-    ZahlZeile{"MinusUnendlich", -inf, "-INF"}),
+INSTANTIATE_TEST_SUITE_P(Zahlen,
+    ZahlZuTextTabelle,
+    ::testing::Values(
+        // the documented examples
+        ZahlZeile{"Null", 0.0L, "0"},
+        ZahlZeile{"MinusNull", -0.0L, "0"},
+        ZahlZeile{"Halb", 0.5L, "0,5"},
+        ZahlZeile{"Minus1234_5", -1234.5L, "-1234,5"},
+        ZahlZeile{"EinDrittel", 1.0L / 3.0L, "0,333333333333333"},
+        ZahlZeile{"Klein0_00001234", 0.00001234L, "1,234E-5"},
+        ZahlZeile{"ZehnHoch15", 1e15L, "1E15"},
+        ZahlZeile{"Int64Beispiel",
+            static_cast<long double>(4611686014132420609LL),
+            "4,61168601413242E18"},
+        // plain values
+        ZahlZeile{"Eins", 1.0L, "1"},
+        ZahlZeile{"MinusDrei", -3.0L, "-3"},
+        ZahlZeile{"Hundert", 100.0L, "100"},
+        ZahlZeile{"MinusNullKommaDrei", -0.3L, "-0,3"},
+        ZahlZeile{"NullKommaSieben", 0.7L, "0,7"},
+        ZahlZeile{"StartWert", 1.52315462117278L, "1,52315462117278"},
+        ZahlZeile{"FestMitKomma", 1234567.125L, "1234567,125"},
+        ZahlZeile{"FuenfzehnStellen", 123456789012345.0L, "123456789012345"},
+        ZahlZeile{"SechzehnStellenAuf", 1234567890123456.0L, "1,23456789012346E15"},
+        ZahlZeile{"NeunKommaZwei18", 9.2e18L, "9,2E18"},
+        ZahlZeile{"ZweiHoch63", 9223372036854775808.0L, "9,22337203685478E18"},
+        ZahlZeile{"ZehnHoch16", 1e16L, "1E16"},
+        ZahlZeile{"ZehnHoch100", 1e100L, "1E100"},
+        ZahlZeile{"ExponentMitZiffern", 123456789e20L, "1,23456789E28"},
+        ZahlZeile{"NegativKlein", -1.5e-7L, "-1,5E-7"},
+        // the fixed/exponent border below
+        ZahlZeile{"EinZehntausendstel", 0.0001L, "0,0001"},
+        ZahlZeile{"KnappUnterZehntausendstelAuf", 0.000099999999999999995L, "0,0001"},
+        ZahlZeile{"KnappUnterZehntausendstelAb", 0.000099999999999999949L, "9,99999999999999E-5"},
+        ZahlZeile{"EinTausendstel", 0.001L, "0,001"},
+        ZahlZeile{"NegativAnDerGrenze", -0.00012345L, "-0,00012345"},
+        // the fixed/exponent border above
+        ZahlZeile{"KnappUnter1E15Auf", 999999999999999.5L, "1E15"},
+        ZahlZeile{"KnappUnter1E15Ab", 999999999999999.4L, "999999999999999"},
+        ZahlZeile{"KnappUnter1E15Minus", -999999999999999.5L, "-1E15"},
+        // rounding half up on the exact value (ties to even would differ)
+        ZahlZeile{"GenauHalbGanz", 123456789012344.5L, "123456789012345"},
+        ZahlZeile{"GenauHalbBruch", 12345678901234.25L, "12345678901234,3"},
+        ZahlZeile{"GenauHalbSechzehnStellen", 1234567890123445.0L, "1,23456789012345E15"},
+        ZahlZeile{"UeberZehnerpotenzAuf", 9.9999999999999951L, "10"},
+        ZahlZeile{"UnterZehnerpotenzAb", 9.9999999999999949L, "9,99999999999999"},
+        ZahlZeile{"UeberZehnerpotenzFest", 99999999999999.951L, "100000000000000"},
+        ZahlZeile{"UeberZehnerpotenzKlein", 0.00099999999999999951L, "0,001"},
+        ZahlZeile{"UeberZehnerpotenzExponent", 9.9999999999999951e-20L, "1E-19"},
+        // the ends of the extended range
+        ZahlZeile{"Groesste", LDBL_MAX, "1,18973149535723E4932"},
+        ZahlZeile{"GroessteNegativ", -LDBL_MAX, "-1,18973149535723E4932"},
+        ZahlZeile{"KleinsteNormale", LDBL_MIN, "3,36210314311209E-4932"},
+        ZahlZeile{"KleinsteDenormale", LDBL_TRUE_MIN, "3,64519953188247E-4951"},
+        ZahlZeile{"GroessteDenormale", LDBL_MIN - LDBL_TRUE_MIN, "3,36210314311209E-4932"},
+        // never produced by the arithmetic, but must not crash
+        ZahlZeile{"KeineZahl", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+        ZahlZeile{"Unendlich", inf, "INF"},
+        ZahlZeile{"MinusUnendlich", -inf, "-INF"}),
     ZeilenName<ZahlZeile>);
 
 // ------------------------------------------------------------ an exact oracle
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Zahlen, ZahlZuTextTabelle, ::testing::Values(
 // rounded), then cut to 16 digits and rounded half up by hand.
 struct Dezimal {
     std::string ziffern;  // significant digits, no trailing zeros
-    int E;                // |x| = 0,ziffern · 10^E
+    int E;  // |x| = 0,ziffern · 10^E
 };
 
 Dezimal ExaktGerundet(long double x)
@@ -145,7 +147,8 @@ Dezimal ExaktGerundet(long double x)
     std::string alle;
     int punkt = -1;
     for (int i = 0; i < laenge; ++i) {
-        if (puffer[static_cast<std::size_t>(i)] >= '0' && puffer[static_cast<std::size_t>(i)] <= '9')
+        if (puffer[static_cast<std::size_t>(i)] >= '0' &&
+            puffer[static_cast<std::size_t>(i)] <= '9')
             alle += puffer[static_cast<std::size_t>(i)];
         else if (punkt < 0)
             punkt = static_cast<int>(alle.size());
@@ -252,7 +255,8 @@ TEST(ZahlZuTextOrakel, ZufaelligeWerteImFestenFormat)
 {
     std::mt19937_64 zufall(42);
     for (int i = 0; i < 3000; ++i) {
-        const unsigned exponent = 16383 - 20 + static_cast<unsigned>(zufall() % 75);  // 2^-20 .. 2^54
+        const unsigned exponent =
+            16383 - 20 + static_cast<unsigned>(zufall() % 75);  // 2^-20 .. 2^54
         PruefeGegenOrakel(AusBits(zufall() & 1, exponent, zufall()));
     }
 }
@@ -330,10 +334,7 @@ struct LeseZeile {
     long double wert;
 };
 
-void PrintTo(const LeseZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const LeseZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class TextZuZahlGueltig : public ::testing::TestWithParam<LeseZeile> {};
 
@@ -344,41 +345,42 @@ TEST_P(TextZuZahlGueltig, LiestDenKorrektGerundetenWert)
     EXPECT_EQ(std::signbit(wert), std::signbit(GetParam().wert)) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texte, TextZuZahlGueltig, ::testing::Values(
-    LeseZeile{"Halb", "0,5", 0.5L},
-    LeseZeile{"OhneGanzteil", ",5", 0.5L},
-    LeseZeile{"KommaAllein", ",", 0.0L},
-    LeseZeile{"MinusKommaAllein", "-,", -0.0L},
-    LeseZeile{"OhneNachkommastellen", "5,", 5.0L},
-    LeseZeile{"Ganz", "42", 42.0L},
-    LeseZeile{"Plus", "+7", 7.0L},
-    LeseZeile{"MitLeerzeichen", "   -1234,5   ", -1234.5L},
-    LeseZeile{"FuehrendeNullen", "000001", 1.0L},
-    LeseZeile{"Exponent", "1E3", 1000.0L},
-    LeseZeile{"ExponentKlein", "1e-3", 0.001L},
-    LeseZeile{"ExponentPlus", "1,5E+2", 150.0L},
-    LeseZeile{"ExponentOhneZiffern", "1E", 1.0L},
-    LeseZeile{"ExponentNurVorzeichen", "2,5e-", 2.5L},
-    LeseZeile{"KommaMitExponent", ",E5", 0.0L},
-    LeseZeile{"NullKommaEins", "0,1", 0.1L},
-    LeseZeile{"StartWertNegativ", "-0,3", -0.3L},
-    LeseZeile{"StartWertPositiv", "0,7", 0.7L},
-    LeseZeile{"VieleStellen", "1,52315462117278", 1.52315462117278L},
-    LeseZeile{"Int64Grenze", "4611686014132420609", 4611686014132420609.0L},
-    LeseZeile{"Ausgabeformat", "4,61168601413242E18", 4.61168601413242e18L},
-    LeseZeile{"LangeMantisse", "0,1000000000000000000000000000000000000001", 0.1L},
-    LeseZeile{"Groesste", "1,18973149535723176502E4932", LDBL_MAX},
-    LeseZeile{"KnappUeberGroessteAbgerundet", "1,189731495357231765022E4932", LDBL_MAX},
-    LeseZeile{"KleinsteDenormale", "3,6451995318824746E-4951", LDBL_TRUE_MIN},
-    LeseZeile{"UnterlaufZuNull", "1E-4952", 0.0L},
-    LeseZeile{"RiesigerNegativerExponent", "-1E-999999999999999999999", -0.0L},
-    LeseZeile{"NullMitRiesigemExponent", "0E999999999999999999999", 0.0L},
-    LeseZeile{"KommaMitLeerzeichen", " , ", 0.0L},
-    LeseZeile{"PlusOhneGanzteil", "+,5", 0.5L},
-    LeseZeile{"ExponentUeberInt32Unterlauf", "1E-2147483649", 0.0L},
-    LeseZeile{"ExponentMitFuehrendenNullen", "1E00000000000000000000000003", 1000.0L},
-    LeseZeile{"TausendNullenUndExponent", "1" + std::string(5000, '0') + "E-5000", 1.0L},
-    LeseZeile{"TausendNachkommaNullen", "0," + std::string(5000, '0') + "1E5001", 1.0L}),
+INSTANTIATE_TEST_SUITE_P(Texte,
+    TextZuZahlGueltig,
+    ::testing::Values(LeseZeile{"Halb", "0,5", 0.5L},
+        LeseZeile{"OhneGanzteil", ",5", 0.5L},
+        LeseZeile{"KommaAllein", ",", 0.0L},
+        LeseZeile{"MinusKommaAllein", "-,", -0.0L},
+        LeseZeile{"OhneNachkommastellen", "5,", 5.0L},
+        LeseZeile{"Ganz", "42", 42.0L},
+        LeseZeile{"Plus", "+7", 7.0L},
+        LeseZeile{"MitLeerzeichen", "   -1234,5   ", -1234.5L},
+        LeseZeile{"FuehrendeNullen", "000001", 1.0L},
+        LeseZeile{"Exponent", "1E3", 1000.0L},
+        LeseZeile{"ExponentKlein", "1e-3", 0.001L},
+        LeseZeile{"ExponentPlus", "1,5E+2", 150.0L},
+        LeseZeile{"ExponentOhneZiffern", "1E", 1.0L},
+        LeseZeile{"ExponentNurVorzeichen", "2,5e-", 2.5L},
+        LeseZeile{"KommaMitExponent", ",E5", 0.0L},
+        LeseZeile{"NullKommaEins", "0,1", 0.1L},
+        LeseZeile{"StartWertNegativ", "-0,3", -0.3L},
+        LeseZeile{"StartWertPositiv", "0,7", 0.7L},
+        LeseZeile{"VieleStellen", "1,52315462117278", 1.52315462117278L},
+        LeseZeile{"Int64Grenze", "4611686014132420609", 4611686014132420609.0L},
+        LeseZeile{"Ausgabeformat", "4,61168601413242E18", 4.61168601413242e18L},
+        LeseZeile{"LangeMantisse", "0,1000000000000000000000000000000000000001", 0.1L},
+        LeseZeile{"Groesste", "1,18973149535723176502E4932", LDBL_MAX},
+        LeseZeile{"KnappUeberGroessteAbgerundet", "1,189731495357231765022E4932", LDBL_MAX},
+        LeseZeile{"KleinsteDenormale", "3,6451995318824746E-4951", LDBL_TRUE_MIN},
+        LeseZeile{"UnterlaufZuNull", "1E-4952", 0.0L},
+        LeseZeile{"RiesigerNegativerExponent", "-1E-999999999999999999999", -0.0L},
+        LeseZeile{"NullMitRiesigemExponent", "0E999999999999999999999", 0.0L},
+        LeseZeile{"KommaMitLeerzeichen", " , ", 0.0L},
+        LeseZeile{"PlusOhneGanzteil", "+,5", 0.5L},
+        LeseZeile{"ExponentUeberInt32Unterlauf", "1E-2147483649", 0.0L},
+        LeseZeile{"ExponentMitFuehrendenNullen", "1E00000000000000000000000003", 1000.0L},
+        LeseZeile{"TausendNullenUndExponent", "1" + std::string(5000, '0') + "E-5000", 1.0L},
+        LeseZeile{"TausendNachkommaNullen", "0," + std::string(5000, '0') + "1E5001", 1.0L}),
     ZeilenName<LeseZeile>);
 
 struct FehlerZeile {
@@ -386,10 +388,7 @@ struct FehlerZeile {
     std::string text;
 };
 
-void PrintTo(const FehlerZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const FehlerZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class TextZuZahlUngueltig : public ::testing::TestWithParam<FehlerZeile> {};
 
@@ -404,40 +403,41 @@ TEST_P(TextZuZahlUngueltig, ScheitertMitDemGanzenText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texte, TextZuZahlUngueltig, ::testing::Values(
-    FehlerZeile{"Leer", ""},
-    FehlerZeile{"NurLeerzeichen", "   "},
-    FehlerZeile{"NurPlus", "+"},
-    FehlerZeile{"NurMinus", " - "},
-    FehlerZeile{"Buchstaben", "abc"},
-    FehlerZeile{"Punkt", "1.5"},
-    FehlerZeile{"NurPunkt", "."},
-    FehlerZeile{"ZweiKommas", "1,5,"},
-    FehlerZeile{"DoppeltesKomma", "1,,5"},
-    FehlerZeile{"LeerzeichenInDerZahl", "1 5"},
-    FehlerZeile{"LeerzeichenNachVorzeichen", "- 1"},
-    FehlerZeile{"LeerzeichenVorKomma", "1 ,5"},
-    FehlerZeile{"LeerzeichenVorExponent", "1 E5"},
-    FehlerZeile{"LeerzeichenImExponent", "1E 5"},
-    FehlerZeile{"ZweiVorzeichen", "+-1"},
-    FehlerZeile{"ZweiExponentVorzeichen", "1e+-5"},
-    FehlerZeile{"ZweiExponenten", "1E5E5"},
-    FehlerZeile{"NurExponent", "E5"},
-    FehlerZeile{"VorzeichenUndExponent", "-e5"},
-    FehlerZeile{"KommaImExponent", "1E2,5"},
-    FehlerZeile{"Rest", "1,5x"},
-    FehlerZeile{"Tabulator", "\t1"},
-    FehlerZeile{"TabulatorAmEnde", "1\t"},
-    FehlerZeile{"Hex", "0x10"},
-    FehlerZeile{"Unendlich", "inf"},
-    FehlerZeile{"KeineZahl", "nan"},
-    FehlerZeile{"Ueberlauf", "1E4933"},
-    FehlerZeile{"UeberlaufNegativ", "-1E4933"},
-    FehlerZeile{"KnappUeberGroesste", "1,18973149535724E4932"},
-    FehlerZeile{"RiesigerExponent", "1E999999999999999999999"},
-    FehlerZeile{"ExponentUeberInt32", "1E2147483648"},
-    FehlerZeile{"KleineMantisseRiesigerExponent", "0,0000000001E99999999999999999999"},
-    FehlerZeile{"LangeZahlUeberlauf", std::string(5000, '9')}),
+INSTANTIATE_TEST_SUITE_P(Texte,
+    TextZuZahlUngueltig,
+    ::testing::Values(FehlerZeile{"Leer", ""},
+        FehlerZeile{"NurLeerzeichen", "   "},
+        FehlerZeile{"NurPlus", "+"},
+        FehlerZeile{"NurMinus", " - "},
+        FehlerZeile{"Buchstaben", "abc"},
+        FehlerZeile{"Punkt", "1.5"},
+        FehlerZeile{"NurPunkt", "."},
+        FehlerZeile{"ZweiKommas", "1,5,"},
+        FehlerZeile{"DoppeltesKomma", "1,,5"},
+        FehlerZeile{"LeerzeichenInDerZahl", "1 5"},
+        FehlerZeile{"LeerzeichenNachVorzeichen", "- 1"},
+        FehlerZeile{"LeerzeichenVorKomma", "1 ,5"},
+        FehlerZeile{"LeerzeichenVorExponent", "1 E5"},
+        FehlerZeile{"LeerzeichenImExponent", "1E 5"},
+        FehlerZeile{"ZweiVorzeichen", "+-1"},
+        FehlerZeile{"ZweiExponentVorzeichen", "1e+-5"},
+        FehlerZeile{"ZweiExponenten", "1E5E5"},
+        FehlerZeile{"NurExponent", "E5"},
+        FehlerZeile{"VorzeichenUndExponent", "-e5"},
+        FehlerZeile{"KommaImExponent", "1E2,5"},
+        FehlerZeile{"Rest", "1,5x"},
+        FehlerZeile{"Tabulator", "\t1"},
+        FehlerZeile{"TabulatorAmEnde", "1\t"},
+        FehlerZeile{"Hex", "0x10"},
+        FehlerZeile{"Unendlich", "inf"},
+        FehlerZeile{"KeineZahl", "nan"},
+        FehlerZeile{"Ueberlauf", "1E4933"},
+        FehlerZeile{"UeberlaufNegativ", "-1E4933"},
+        FehlerZeile{"KnappUeberGroesste", "1,18973149535724E4932"},
+        FehlerZeile{"RiesigerExponent", "1E999999999999999999999"},
+        FehlerZeile{"ExponentUeberInt32", "1E2147483648"},
+        FehlerZeile{"KleineMantisseRiesigerExponent", "0,0000000001E99999999999999999999"},
+        FehlerZeile{"LangeZahlUeberlauf", std::string(5000, '9')}),
     ZeilenName<FehlerZeile>);
 
 // What ZahlZuText writes reads back as a value that writes the same text and
@@ -465,10 +465,7 @@ struct GanzZeile {
     const char* text;
 };
 
-void PrintTo(const GanzZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const GanzZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class GanzZuTextTabelle : public ::testing::TestWithParam<GanzZeile> {};
 
@@ -477,13 +474,14 @@ TEST_P(GanzZuTextTabelle, SchreibtDezimal)
     EXPECT_EQ(GanzZuText(GetParam().wert), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zahlen, GanzZuTextTabelle, ::testing::Values(
-    GanzZeile{"Null", 0, "0"},
-    GanzZeile{"Eins", 1, "1"},
-    GanzZeile{"MinusEins", -1, "-1"},
-    GanzZeile{"OhneGruppierung", 1234567890, "1234567890"},
-    GanzZeile{"Groesste", INT64_MAX, "9223372036854775807"},
-    GanzZeile{"Kleinste", INT64_MIN, "-9223372036854775808"}),
+INSTANTIATE_TEST_SUITE_P(Zahlen,
+    GanzZuTextTabelle,
+    ::testing::Values(GanzZeile{"Null", 0, "0"},
+        GanzZeile{"Eins", 1, "1"},
+        GanzZeile{"MinusEins", -1, "-1"},
+        GanzZeile{"OhneGruppierung", 1234567890, "1234567890"},
+        GanzZeile{"Groesste", INT64_MAX, "9223372036854775807"},
+        GanzZeile{"Kleinste", INT64_MIN, "-9223372036854775808"}),
     ZeilenName<GanzZeile>);
 
 // ------------------------------------------------------------ TextZuGanz
@@ -494,10 +492,7 @@ struct GanzLeseZeile {
     std::int32_t wert;
 };
 
-void PrintTo(const GanzLeseZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const GanzLeseZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class TextZuGanzGueltig : public ::testing::TestWithParam<GanzLeseZeile> {};
 
@@ -508,32 +503,33 @@ TEST_P(TextZuGanzGueltig, Liest)
     EXPECT_EQ(wert, GetParam().wert) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texte, TextZuGanzGueltig, ::testing::Values(
-    GanzLeseZeile{"Null", "0", 0},
-    GanzLeseZeile{"Ganz", "123", 123},
-    GanzLeseZeile{"Negativ", "-3", -3},
-    GanzLeseZeile{"Plus", "+10", 10},
-    GanzLeseZeile{"MinusNull", "-0", 0},
-    GanzLeseZeile{"FuehrendeLeerzeichen", "   42", 42},
-    GanzLeseZeile{"FuehrendeNullen", "007", 7},
-    GanzLeseZeile{"VieleFuehrendeNullen", "00000000000000000002147483647", 2147483647},
-    GanzLeseZeile{"Groesste", "2147483647", 2147483647},
-    GanzLeseZeile{"Kleinste", "-2147483648", INT32_MIN},
-    GanzLeseZeile{"HexDollar", "$FF", 255},
-    GanzLeseZeile{"HexKlein", "$ff", 255},
-    GanzLeseZeile{"HexX", "xFF", 255},
-    GanzLeseZeile{"HexGrossX", "XfF", 255},
-    GanzLeseZeile{"Hex0x", "0x1A", 26},
-    GanzLeseZeile{"Hex0X", "0X1a", 26},
-    GanzLeseZeile{"HexNull", "0x0", 0},
-    GanzLeseZeile{"HexAlleBits", "$FFFFFFFF", -1},
-    GanzLeseZeile{"HexVorzeichenbit", "$80000000", INT32_MIN},
-    GanzLeseZeile{"HexNegiertVorzeichenbit", "-$80000000", INT32_MIN},
-    GanzLeseZeile{"HexNegiert", "-$1", -1},
-    GanzLeseZeile{"HexNegiertAlleBits", "-$FFFFFFFF", 1},
-    GanzLeseZeile{"HexPlus", "+$10", 16},
-    GanzLeseZeile{"HexFuehrendeNullen", "$0000000000000001", 1},
-    GanzLeseZeile{"HexMitLeerzeichen", "  -0x7FFFFFFF", -2147483647}),
+INSTANTIATE_TEST_SUITE_P(Texte,
+    TextZuGanzGueltig,
+    ::testing::Values(GanzLeseZeile{"Null", "0", 0},
+        GanzLeseZeile{"Ganz", "123", 123},
+        GanzLeseZeile{"Negativ", "-3", -3},
+        GanzLeseZeile{"Plus", "+10", 10},
+        GanzLeseZeile{"MinusNull", "-0", 0},
+        GanzLeseZeile{"FuehrendeLeerzeichen", "   42", 42},
+        GanzLeseZeile{"FuehrendeNullen", "007", 7},
+        GanzLeseZeile{"VieleFuehrendeNullen", "00000000000000000002147483647", 2147483647},
+        GanzLeseZeile{"Groesste", "2147483647", 2147483647},
+        GanzLeseZeile{"Kleinste", "-2147483648", INT32_MIN},
+        GanzLeseZeile{"HexDollar", "$FF", 255},
+        GanzLeseZeile{"HexKlein", "$ff", 255},
+        GanzLeseZeile{"HexX", "xFF", 255},
+        GanzLeseZeile{"HexGrossX", "XfF", 255},
+        GanzLeseZeile{"Hex0x", "0x1A", 26},
+        GanzLeseZeile{"Hex0X", "0X1a", 26},
+        GanzLeseZeile{"HexNull", "0x0", 0},
+        GanzLeseZeile{"HexAlleBits", "$FFFFFFFF", -1},
+        GanzLeseZeile{"HexVorzeichenbit", "$80000000", INT32_MIN},
+        GanzLeseZeile{"HexNegiertVorzeichenbit", "-$80000000", INT32_MIN},
+        GanzLeseZeile{"HexNegiert", "-$1", -1},
+        GanzLeseZeile{"HexNegiertAlleBits", "-$FFFFFFFF", 1},
+        GanzLeseZeile{"HexPlus", "+$10", 16},
+        GanzLeseZeile{"HexFuehrendeNullen", "$0000000000000001", 1},
+        GanzLeseZeile{"HexMitLeerzeichen", "  -0x7FFFFFFF", -2147483647}),
     ZeilenName<GanzLeseZeile>);
 
 struct GanzFehlerZeile {
@@ -541,10 +537,7 @@ struct GanzFehlerZeile {
     const char* text;
 };
 
-void PrintTo(const GanzFehlerZeile& zeile, std::ostream* os)
-{
-    *os << zeile.name;
-}
+void PrintTo(const GanzFehlerZeile& zeile, std::ostream* os) { *os << zeile.name; }
 
 class TextZuGanzUngueltig : public ::testing::TestWithParam<GanzFehlerZeile> {};
 
@@ -555,34 +548,35 @@ TEST_P(TextZuGanzUngueltig, ScheitertOhneZuSchreiben)
     EXPECT_EQ(wert, 12345);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texte, TextZuGanzUngueltig, ::testing::Values(
-    GanzFehlerZeile{"Leer", ""},
-    GanzFehlerZeile{"NurLeerzeichen", "   "},
-    GanzFehlerZeile{"NurPlus", "+"},
-    GanzFehlerZeile{"NurMinus", "-"},
-    GanzFehlerZeile{"LeerzeichenNachVorzeichen", "- 1"},
-    GanzFehlerZeile{"LeerzeichenAmEnde", "1 "},
-    GanzFehlerZeile{"Tabulator", "\t1"},
-    GanzFehlerZeile{"Komma", "1,5"},
-    GanzFehlerZeile{"Punkt", "1.5"},
-    GanzFehlerZeile{"ZweiVorzeichen", "+-1"},
-    GanzFehlerZeile{"ZweiMinus", "--1"},
-    GanzFehlerZeile{"UeberGroesste", "2147483648"},
-    GanzFehlerZeile{"UnterKleinste", "-2147483649"},
-    GanzFehlerZeile{"SehrLang", "99999999999999999999999999999"},
-    GanzFehlerZeile{"Exponent", "1e3"},
-    GanzFehlerZeile{"Buchstabe", "1a"},
-    GanzFehlerZeile{"NurDollar", "$"},
-    GanzFehlerZeile{"NurX", "x"},
-    GanzFehlerZeile{"Nur0x", "0x"},
-    GanzFehlerZeile{"HexUeber32Bit", "$100000000"},
-    GanzFehlerZeile{"HexSehrLang", "0xFFFFFFFFFFFFFFFFFFFFFFFF"},
-    GanzFehlerZeile{"HexFalscheZiffer", "$G"},
-    GanzFehlerZeile{"HexLeerzeichen", "0x 1"},
-    GanzFehlerZeile{"HexVorzeichenNachPrefix", "$-1"},
-    GanzFehlerZeile{"ZweiPrefixe", "0x0x1"},
-    GanzFehlerZeile{"NullVorDollar", "0$1"},
-    GanzFehlerZeile{"Bruch", "1/2"}),
+INSTANTIATE_TEST_SUITE_P(Texte,
+    TextZuGanzUngueltig,
+    ::testing::Values(GanzFehlerZeile{"Leer", ""},
+        GanzFehlerZeile{"NurLeerzeichen", "   "},
+        GanzFehlerZeile{"NurPlus", "+"},
+        GanzFehlerZeile{"NurMinus", "-"},
+        GanzFehlerZeile{"LeerzeichenNachVorzeichen", "- 1"},
+        GanzFehlerZeile{"LeerzeichenAmEnde", "1 "},
+        GanzFehlerZeile{"Tabulator", "\t1"},
+        GanzFehlerZeile{"Komma", "1,5"},
+        GanzFehlerZeile{"Punkt", "1.5"},
+        GanzFehlerZeile{"ZweiVorzeichen", "+-1"},
+        GanzFehlerZeile{"ZweiMinus", "--1"},
+        GanzFehlerZeile{"UeberGroesste", "2147483648"},
+        GanzFehlerZeile{"UnterKleinste", "-2147483649"},
+        GanzFehlerZeile{"SehrLang", "99999999999999999999999999999"},
+        GanzFehlerZeile{"Exponent", "1e3"},
+        GanzFehlerZeile{"Buchstabe", "1a"},
+        GanzFehlerZeile{"NurDollar", "$"},
+        GanzFehlerZeile{"NurX", "x"},
+        GanzFehlerZeile{"Nur0x", "0x"},
+        GanzFehlerZeile{"HexUeber32Bit", "$100000000"},
+        GanzFehlerZeile{"HexSehrLang", "0xFFFFFFFFFFFFFFFFFFFFFFFF"},
+        GanzFehlerZeile{"HexFalscheZiffer", "$G"},
+        GanzFehlerZeile{"HexLeerzeichen", "0x 1"},
+        GanzFehlerZeile{"HexVorzeichenNachPrefix", "$-1"},
+        GanzFehlerZeile{"ZweiPrefixe", "0x0x1"},
+        GanzFehlerZeile{"NullVorDollar", "0$1"},
+        GanzFehlerZeile{"Bruch", "1/2"}),
     ZeilenName<GanzFehlerZeile>);
 
 // ------------------------------------------------------------ locale

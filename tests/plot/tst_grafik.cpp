@@ -35,15 +35,9 @@ Pixelmenge Tinte(const QImage& bild)
     return menge;
 }
 
-bool AllesWeiss(const QImage& bild)
-{
-    return Tinte(bild).empty();
-}
+bool AllesWeiss(const QImage& bild) { return Tinte(bild).empty(); }
 
-TPixelPunkt P(long double x, long double y)
-{
-    return {x, y};
-}
+TPixelPunkt P(long double x, long double y) { return {x, y}; }
 
 }  // namespace
 
@@ -180,9 +174,11 @@ private slots:
         const bool waagrecht = std::abs(x2 - x1) >= std::abs(y2 - y1);
         for (const auto& [x, y] : tinte) {
             // Distance along the shorter side, measured from the true line.
-            const double quer = std::abs((x - x1) * double(y2 - y1) - (y - y1) * double(x2 - x1)) / laenge;
+            const double quer =
+                std::abs((x - x1) * double(y2 - y1) - (y - y1) * double(x2 - x1)) / laenge;
             const double schraeg = laenge / (waagrecht ? std::abs(x2 - x1) : std::abs(y2 - y1));
-            QVERIFY2(quer / schraeg <= 0.5 + 1e-9, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            QVERIFY2(
+                quer / schraeg <= 0.5 + 1e-9, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
         }
         QVERIFY(canvas->Position().x == static_cast<long double>(x2));
         QVERIFY(canvas->Position().y == static_cast<long double>(y2));
@@ -292,8 +288,12 @@ private slots:
             QCOMPARE(canvas->Pixel(367, y), Schwarz);
         QCOMPARE(canvas->Pixel(373, 190), Schwarz);
         QCOMPARE(canvas->Pixel(373, 188), Schwarz);
-        for (const QPoint aussen : {QPoint(366, 186), QPoint(367, 185), QPoint(367, 195),
-                                    QPoint(379, 189), QPoint(379, 191), QPoint(375, 186)})
+        for (const QPoint aussen : {QPoint(366, 186),
+                 QPoint(367, 185),
+                 QPoint(367, 195),
+                 QPoint(379, 189),
+                 QPoint(379, 191),
+                 QPoint(375, 186)})
             QCOMPARE(canvas->Pixel(aussen.x(), aussen.y()), Weiss);
         // Nothing outside the shaft and the triangle.
         for (const auto& [x, y] : Tinte(canvas->Bild())) {
@@ -317,8 +317,8 @@ private slots:
             QCOMPARE(canvas->Pixel(ecke.x(), ecke.y()), Schwarz);
         for (int x = 186; x <= 194; ++x)
             QCOMPARE(canvas->Pixel(x, 12), Schwarz);
-        for (const QPoint aussen : {QPoint(186, 13), QPoint(185, 12), QPoint(195, 12), QPoint(189, 0),
-                                    QPoint(191, 0)})
+        for (const QPoint aussen :
+            {QPoint(186, 13), QPoint(185, 12), QPoint(195, 12), QPoint(189, 0), QPoint(191, 0)})
             QCOMPARE(canvas->Pixel(aussen.x(), aussen.y()), Weiss);
     }
 
@@ -391,7 +391,8 @@ private slots:
         const QSize masse = canvas->TextExtent(text);
         canvas->TextOut(-masse.width() / 2, 200, text);
         QVERIFY(!AllesWeiss(canvas->Bild()));
-        QVERIFY(canvas->Position().x == static_cast<long double>(masse.width() - masse.width() / 2));
+        QVERIFY(
+            canvas->Position().x == static_cast<long double>(masse.width() - masse.width() / 2));
     }
 
     // Mend: points far off the surface, beyond 32 and 64 bits and even at
@@ -402,15 +403,22 @@ private slots:
         QTest::addColumn<TPixelPunkt>("bis");
         QTest::addColumn<TPixelPunkt>("nahVon");
         QTest::addColumn<TPixelPunkt>("nahBis");
-        QTest::newRow("hin zu 1e22") << P(190, 190) << P(190 + 3e22L, 190 - 1e22L) << P(190, 190) << P(790, -10);
-        QTest::newRow("her von 1e22") << P(190 - 3e22L, 190 + 1e22L) << P(190, 190) << P(-410, 390) << P(190, 190);
-        QTest::newRow("steil hin zu 5e9") << P(100, 300) << P(100 + 1e9L, 300 - 5e9L) << P(100, 300) << P(200, -200);
-        QTest::newRow("quer von fern nach fern") << P(-1e22L, 100) << P(1e22L, 100) << P(-10, 100) << P(400, 100);
-        QTest::newRow("hin zu unendlich") << P(100, 150) << P(std::numeric_limits<long double>::infinity(), 150)
-                                          << P(100, 150) << P(1000, 150);
-        QTest::newRow("hin zu minus unendlich") << P(300, 150) << P(-std::numeric_limits<long double>::infinity(), 150)
-                                                << P(300, 150) << P(-1000, 150);
-        QTest::newRow("an der Flaeche vorbei") << P(-1e22L, -5) << P(1e22L, -5e21L) << P(0, -5) << P(1, -5);
+        QTest::newRow("hin zu 1e22")
+            << P(190, 190) << P(190 + 3e22L, 190 - 1e22L) << P(190, 190) << P(790, -10);
+        QTest::newRow("her von 1e22")
+            << P(190 - 3e22L, 190 + 1e22L) << P(190, 190) << P(-410, 390) << P(190, 190);
+        QTest::newRow("steil hin zu 5e9")
+            << P(100, 300) << P(100 + 1e9L, 300 - 5e9L) << P(100, 300) << P(200, -200);
+        QTest::newRow("quer von fern nach fern")
+            << P(-1e22L, 100) << P(1e22L, 100) << P(-10, 100) << P(400, 100);
+        QTest::newRow("hin zu unendlich")
+            << P(100, 150) << P(std::numeric_limits<long double>::infinity(), 150) << P(100, 150)
+            << P(1000, 150);
+        QTest::newRow("hin zu minus unendlich")
+            << P(300, 150) << P(-std::numeric_limits<long double>::infinity(), 150) << P(300, 150)
+            << P(-1000, 150);
+        QTest::newRow("an der Flaeche vorbei")
+            << P(-1e22L, -5) << P(1e22L, -5e21L) << P(0, -5) << P(1, -5);
     }
 
     void linieZuFernemPunkt()
@@ -454,7 +462,8 @@ private slots:
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         canvas->SetzePinselFarbe(Farbe::Schwarz);
         canvas->SetzePinselStil(TPinselStil::Solid);
-        canvas->Polygon(QVector<TPixelPunkt>{P(190, 190), P(190 + 3e22L, 190), P(190, 190 + 3e22L)});
+        canvas->Polygon(
+            QVector<TPixelPunkt>{P(190, 190), P(190 + 3e22L, 190), P(190, 190 + 3e22L)});
         const Pixelmenge tinte = Tinte(canvas->Bild());
         QCOMPARE(static_cast<int>(tinte.size()), 190 * 190);
         QCOMPARE(canvas->Pixel(190, 190), Schwarz);
@@ -524,10 +533,13 @@ private slots:
         canvas->LineTo(70, 60);
         canvas->MoveTo(11, 12);
 
-        GrafikInsClipboard(rechteck.left(), rechteck.top(), rechteck.left() + rechteck.width(),
-                           rechteck.top() + rechteck.height());
+        GrafikInsClipboard(rechteck.left(),
+            rechteck.top(),
+            rechteck.left() + rechteck.width(),
+            rechteck.top() + rechteck.height());
 
-        const QImage aufDemClipboard = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        const QImage aufDemClipboard =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(aufDemClipboard, canvas->Bild().copy(rechteck));
         QCOMPARE(meldungen, QStringList{QStringLiteral("Grafik im Clipboard !")});
         // The surface state is untouched.

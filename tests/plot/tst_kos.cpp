@@ -3,8 +3,8 @@
 // the two mends (bounded tick and grid runs; far-off points that neither fail
 // nor wrap). Labels depend on the installed font, so they are compared with
 // the same text drawn alone, not with fixed glyph shapes.
-#include "UKosK.h"
 #include "UKomplexK.h"
+#include "UKosK.h"
 
 #include <QtTest>
 
@@ -57,7 +57,8 @@ Pixelmenge TinteImKasten(const QImage& bild, int x, int y, QSize masse)
     Pixelmenge tinte;
     for (int j = y; j < y + masse.height(); ++j)
         for (int i = x - 1; i <= x + masse.width(); ++i)
-            if (i >= 0 && i < bild.width() && j >= 0 && j < bild.height() && bild.pixel(i, j) != Weiss)
+            if (i >= 0 && i < bild.width() && j >= 0 && j < bild.height() &&
+                bild.pixel(i, j) != Weiss)
                 tinte.insert({i - x, j - y});
     return tinte;
 }
@@ -95,8 +96,17 @@ class TestKos : public QObject {
     void Kos(const TAnsicht& a, bool teilung = true, bool raster = false)
     {
         LoescheCanvas(Farbe::Weiss);
-        ZeichneKos(8, teilung, raster, a.xmin, a.xmax, a.ymin, a.ymax, a.xscl, a.yscl,
-                   QStringLiteral("Re"), QStringLiteral("Im"));
+        ZeichneKos(8,
+            teilung,
+            raster,
+            a.xmin,
+            a.xmax,
+            a.ymin,
+            a.ymax,
+            a.xscl,
+            a.yscl,
+            QStringLiteral("Re"),
+            QStringLiteral("Im"));
     }
 
     const QImage& Bild() const { return canvas->Bild(); }
@@ -168,8 +178,10 @@ private slots:
         const long double lage = PixelLageX(1e20L, -2, 2);
         QVERIFY(std::fabs(lage / 9.475e21L - 1.0L) < 1e-15L);
         QVERIFY(lage == std::nearbyint(lage));
-        QVERIFY(PixelLageX(LDBL_MAX / 2, 0, 1e-10L) == std::numeric_limits<long double>::infinity());
-        QVERIFY(PixelLageY(LDBL_MAX / 2, 0, 1e-10L) == -std::numeric_limits<long double>::infinity());
+        QVERIFY(
+            PixelLageX(LDBL_MAX / 2, 0, 1e-10L) == std::numeric_limits<long double>::infinity());
+        QVERIFY(
+            PixelLageY(LDBL_MAX / 2, 0, 1e-10L) == -std::numeric_limits<long double>::infinity());
         const TPixelPunkt p = PixelPunkt(0, 0, -2, 2, -2, 2);
         QVERIFY(p.x == 190 && p.y == 190);
     }
@@ -190,15 +202,24 @@ private slots:
     // else over 0 a division by zero.
     void ansichtOhneAusdehnung()
     {
-        QCOMPARE(FehlerVon([] { PixelX(1, 1, 1); }), QStringLiteral("Ungültige Gleitkommaoperation"));
-        QCOMPARE(FehlerVon([] { PixelY(-3, -3, -3); }), QStringLiteral("Ungültige Gleitkommaoperation"));
-        QCOMPARE(FehlerVon([] { PixelX(2, 1, 1); }), QStringLiteral("Gleitkommadivision durch Null"));
-        QCOMPARE(FehlerVon([this] { Kos({1, 1, -2, 2, 0.5L, 0.5L}); }),
-                 QStringLiteral("Ungültige Gleitkommaoperation"));
-        QCOMPARE(FehlerVon([this] { Kos({0, 0, -2, 2, 0.5L, 0.5L}, true, true); }),
-                 QStringLiteral("Ungültige Gleitkommaoperation"));
-        QCOMPARE(FehlerVon([this] { Kos({-2, 2, 5, 5, 0.5L, 0.5L}); }),
-                 QStringLiteral("Gleitkommadivision durch Null"));
+        QCOMPARE(
+            FehlerVon([] { PixelX(1, 1, 1); }), QStringLiteral("Ungültige Gleitkommaoperation"));
+        QCOMPARE(
+            FehlerVon([] { PixelY(-3, -3, -3); }), QStringLiteral("Ungültige Gleitkommaoperation"));
+        QCOMPARE(
+            FehlerVon([] { PixelX(2, 1, 1); }), QStringLiteral("Gleitkommadivision durch Null"));
+        QCOMPARE(FehlerVon([this] {
+            Kos({1, 1, -2, 2, 0.5L, 0.5L});
+        }),
+            QStringLiteral("Ungültige Gleitkommaoperation"));
+        QCOMPARE(FehlerVon([this] {
+            Kos({0, 0, -2, 2, 0.5L, 0.5L}, true, true);
+        }),
+            QStringLiteral("Ungültige Gleitkommaoperation"));
+        QCOMPARE(FehlerVon([this] {
+            Kos({-2, 2, 5, 5, 0.5L, 0.5L});
+        }),
+            QStringLiteral("Gleitkommadivision durch Null"));
     }
 
     void teilstricheDerStartansicht()
@@ -317,7 +338,8 @@ private slots:
         Kos(Start);
         QSize re;
         const Pixelmenge reVorlage = Schriftbild(QStringLiteral("Re"), re);
-        QVERIFY(TinteImKasten(Bild(), 379 - 3 - re.width(), 190 - 5 - re.height(), re) == reVorlage);
+        QVERIFY(
+            TinteImKasten(Bild(), 379 - 3 - re.width(), 190 - 5 - re.height(), re) == reVorlage);
         QSize im;
         const Pixelmenge imVorlage = Schriftbild(QStringLiteral("Im"), im);
         QVERIFY(TinteImKasten(Bild(), 200, 0, im) == imVorlage);
@@ -357,7 +379,8 @@ private slots:
         canvas->SetzeSchriftFarbe(Farbe::Rot);
         canvas->SetzePinselFarbe(Farbe::Blau);
         canvas->SetzePinselStil(TPinselStil::Solid);
-        ZeichneKos(8, true, true, -2, 2, -2, 2, 0.5L, 0.5L, QStringLiteral("Re"), QStringLiteral("Im"));
+        ZeichneKos(
+            8, true, true, -2, 2, -2, 2, 0.5L, 0.5L, QStringLiteral("Re"), QStringLiteral("Im"));
 
         QCOMPARE(canvas->StiftFarbe(), Farbe::Gruen);
         QCOMPARE(canvas->StiftBreite(), 3);
@@ -384,11 +407,14 @@ private slots:
         QTest::addColumn<bool>("raster");
         QTest::newRow("Abstand 1E-9") << TAnsicht{-2, 2, -2, 2, 1e-9L, 1e-9L} << false;
         QTest::newRow("Abstand 1E-9 mit Raster") << TAnsicht{-2, 2, -2, 2, 1e-9L, 1e-9L} << true;
-        QTest::newRow("Ansicht 2,3E9") << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
-        QTest::newRow("Ansicht 2,3E9 mit Raster") << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
+        QTest::newRow("Ansicht 2,3E9")
+            << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
+        QTest::newRow("Ansicht 2,3E9 mit Raster")
+            << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
         // The run from 0 to the view would take 2E15 steps; the original
         // drawing would never end.
-        QTest::newRow("fern vom Ursprung") << TAnsicht{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
+        QTest::newRow("fern vom Ursprung")
+            << TAnsicht{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
         QTest::newRow("Abstand 0") << TAnsicht{-2, 2, -2, 2, 0, 0} << true;
     }
 
@@ -410,7 +436,8 @@ private slots:
     {
         Kos({-2, 2, -2, 2, 1e-9L, 0.5L}, true, true);
         QCOMPARE(Belegt(Bild(), true, 187, 0, 360), QList<int>{190});
-        QCOMPARE(Belegt(Bild(), false, 187, 13, 379), (QList<int>{47, 95, 142, 190, 237, 284, 332}));
+        QCOMPARE(
+            Belegt(Bild(), false, 187, 13, 379), (QList<int>{47, 95, 142, 190, 237, 284, 332}));
         QCOMPARE(Bild().pixel(30, 47), Silber);
         QCOMPARE(Bild().pixel(47, 30), Weiss);
     }
@@ -467,7 +494,8 @@ private slots:
         canvas->LineTo(PixelPunkt(1.2e20L, 0.4e20L, -2, 2, -2, 2));
         QVERIFY(canvas->Position().x > 1e22L);
         for (int x = 191; x < 380; ++x)
-            QCOMPARE(Bild().pixel(x, static_cast<int>(std::floor(190 - (x - 190) / 3.0 + 0.5))), Gruen);
+            QCOMPARE(
+                Bild().pixel(x, static_cast<int>(std::floor(190 - (x - 190) / 3.0 + 0.5))), Gruen);
     }
 };
 

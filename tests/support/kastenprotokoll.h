@@ -17,11 +17,14 @@ inline const bool velorinOhneBildschirm = [] {
 
 class Kastenprotokoll {
 public:
-    Kastenprotokoll()
-        : alteMeldung_(Dialoge::Meldung), alterFehler_(Dialoge::Fehler)
+    Kastenprotokoll() : alteMeldung_(Dialoge::Meldung), alterFehler_(Dialoge::Fehler)
     {
-        Dialoge::Meldung = [this](const QString& text) { kaesten_ << QStringLiteral("Meldung: ") + text; };
-        Dialoge::Fehler = [this](const QString& text) { kaesten_ << QStringLiteral("Fehler: ") + text; };
+        Dialoge::Meldung = [this](const QString& text) {
+            kaesten_ << QStringLiteral("Meldung: ") + text;
+        };
+        Dialoge::Fehler = [this](const QString& text) {
+            kaesten_ << QStringLiteral("Fehler: ") + text;
+        };
     }
     ~Kastenprotokoll()
     {

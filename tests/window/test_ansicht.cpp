@@ -55,7 +55,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     void Abstandsfelder_data()
@@ -67,15 +68,24 @@ private slots:
         QTest::addColumn<bool>("fokusZurueck");
         for (bool x : {true, false}) {
             const char* f = x ? "xscl " : "yscl ";
-            QTest::addRow("%snegativ", f) << x << "-0,25" << "0,25" << 0.25 << false;
-            QTest::addRow("%snegativ ganz", f) << x << "-3" << "3" << 3.0 << false;
-            QTest::addRow("%snull", f) << x << "0" << "1" << 1.0 << false;
-            QTest::addRow("%sminus null", f) << x << "-0" << "1" << 1.0 << false;
-            QTest::addRow("%spositiv bleibt", f) << x << "0,75" << "0,75" << 0.75 << false;
-            QTest::addRow("%sBlanks bleiben", f) << x << " 2 " << " 2 " << 2.0 << false;
-            QTest::addRow("%sExponent", f) << x << "1E-1" << "1E-1" << 0.1 << false;
-            QTest::addRow("%skeine Zahl", f) << x << "abc" << "abc" << 0.5 << true;
-            QTest::addRow("%sPunkt", f) << x << "0.5" << "0.5" << 0.5 << true;
+            QTest::addRow("%snegativ", f) << x << "-0,25"
+                                          << "0,25" << 0.25 << false;
+            QTest::addRow("%snegativ ganz", f) << x << "-3"
+                                               << "3" << 3.0 << false;
+            QTest::addRow("%snull", f) << x << "0"
+                                       << "1" << 1.0 << false;
+            QTest::addRow("%sminus null", f) << x << "-0"
+                                             << "1" << 1.0 << false;
+            QTest::addRow("%spositiv bleibt", f) << x << "0,75"
+                                                 << "0,75" << 0.75 << false;
+            QTest::addRow("%sBlanks bleiben", f) << x << " 2 "
+                                                 << " 2 " << 2.0 << false;
+            QTest::addRow("%sExponent", f) << x << "1E-1"
+                                           << "1E-1" << 0.1 << false;
+            QTest::addRow("%skeine Zahl", f) << x << "abc"
+                                             << "abc" << 0.5 << true;
+            QTest::addRow("%sPunkt", f) << x << "0.5"
+                                        << "0.5" << 0.5 << true;
         }
     }
 
@@ -181,9 +191,9 @@ private slots:
         form->Edityscl->setText(text);
         form->SpeedButtonGrafikReset->click();
         QCOMPARE(Pixel(284, 187), schwarz);  // tick at x = 1
-        QCOMPARE(Pixel(237, 187), weiss);    // none at x = 0,5
-        QCOMPARE(Pixel(187, 95), schwarz);   // tick at y = 1
-        QCOMPARE(Pixel(187, 142), weiss);    // none at y = 0,5
+        QCOMPARE(Pixel(237, 187), weiss);  // none at x = 0,5
+        QCOMPARE(Pixel(187, 95), schwarz);  // tick at y = 1
+        QCOMPARE(Pixel(187, 142), weiss);  // none at y = 0,5
         QCOMPARE(form->Editxscl->text(), text);
     }
 
@@ -196,7 +206,7 @@ private slots:
         const QImage bild = QGuiApplication::clipboard()->image();
         QCOMPARE(bild.size(), QSize(380, 380));
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),
-                 form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
+            form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32));
     }
 
     void Glyphknoepfe_data()
@@ -237,11 +247,11 @@ private slots:
         QCOMPARE(plus.size(), QSize(22, 22));
         QCOMPARE(brett.size(), QSize(24, 24));
         QCOMPARE(kreuz.size(), QSize(20, 20));
-        QCOMPARE(farbe(minus, 11, 0), blau);   // frame
+        QCOMPARE(farbe(minus, 11, 0), blau);  // frame
         QCOMPARE(farbe(minus, 21, 11), blau);
-        QCOMPARE(farbe(minus, 7, 9), rot);     // the bar of both signs
+        QCOMPARE(farbe(minus, 7, 9), rot);  // the bar of both signs
         QCOMPARE(farbe(plus, 7, 9), rot);
-        QCOMPARE(farbe(plus, 9, 7), rot);      // the upright of the plus only
+        QCOMPARE(farbe(plus, 9, 7), rot);  // the upright of the plus only
         QVERIFY(farbe(minus, 9, 7) != rot);
         QCOMPARE(farbe(brett, 20, 13), blau);  // the arrow
         QCOMPARE(farbe(brett, 9, 10), weiss);  // the sheet

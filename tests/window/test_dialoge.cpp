@@ -34,7 +34,8 @@ void SchliesseKastenGleich(Kastenbefund& befund)
         befund.text = kasten->text();
         befund.symbol = kasten->icon();
         befund.knoepfe = kasten->buttons().size();
-        befund.knopfText = kasten->buttons().value(0) ? kasten->buttons().value(0)->text() : QString();
+        befund.knopfText =
+            kasten->buttons().value(0) ? kasten->buttons().value(0)->text() : QString();
         befund.mitte = kasten->geometry().center();
         kasten->buttons().value(0)->click();
         warten->deleteLater();
@@ -54,17 +55,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("gezeigt");
-        QTest::newRow("Buchstabe") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
-        QTest::newRow("Ziffer") << "Wert 5" << "Wert 5.";
+        QTest::newRow("Buchstabe") << "Gleitkommaüberlauf"
+                                   << "Gleitkommaüberlauf.";
+        QTest::newRow("Ziffer") << "Wert 5"
+                                << "Wert 5.";
         QTest::newRow("Anführung") << "'abc' ist kein gültiger Gleitkommawert"
                                    << "'abc' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("Umlaut") << "Größe ü" << "Größe ü.";
-        QTest::newRow("Punkt") << "Ende." << "Ende.";
-        QTest::newRow("Ausrufezeichen") << "Ganzzahlüberlauf !!" << "Ganzzahlüberlauf !!";
-        QTest::newRow("Klammer") << "(x)" << "(x)";
-        QTest::newRow("Komma") << "a," << "a,";
-        QTest::newRow("Schrägstrich") << "a/" << "a/.";
-        QTest::newRow("leer") << "" << "";
+        QTest::newRow("Umlaut") << "Größe ü"
+                                << "Größe ü.";
+        QTest::newRow("Punkt") << "Ende."
+                               << "Ende.";
+        QTest::newRow("Ausrufezeichen") << "Ganzzahlüberlauf !!"
+                                        << "Ganzzahlüberlauf !!";
+        QTest::newRow("Klammer") << "(x)"
+                                 << "(x)";
+        QTest::newRow("Komma") << "a,"
+                               << "a,";
+        QTest::newRow("Schrägstrich") << "a/"
+                                      << "a/.";
+        QTest::newRow("leer") << ""
+                              << "";
     }
 
     void MitPunkt()
@@ -78,10 +88,14 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("Programm") << "Velorin" << "Velorin";
-        QTest::newRow("grossgeschrieben") << "VELORIN.EXE" << "Velorin";
-        QTest::newRow("erster bleibt klein") << "velorinP.x.y" << "velorinp";
-        QTest::newRow("Ziffern") << "Velorin4" << "Velorin4";
+        QTest::newRow("Programm") << "Velorin"
+                                  << "Velorin";
+        QTest::newRow("grossgeschrieben") << "VELORIN.EXE"
+                                          << "Velorin";
+        QTest::newRow("erster bleibt klein") << "velorinP.x.y"
+                                             << "velorinp";
+        QTest::newRow("Ziffern") << "Velorin4"
+                                 << "Velorin4";
     }
 
     void Titel()
@@ -121,9 +135,10 @@ private slots:
         QCOMPARE(befund.symbol, symbol);
         QCOMPARE(befund.knoepfe, 1);
         QCOMPARE(befund.knopfText.remove(QLatin1Char('&')), QStringLiteral("OK"));
-        const QPoint bildschirmMitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+        const QPoint bildschirmMitte =
+            QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((befund.mitte - bildschirmMitte).manhattanLength() <= 4,
-                 qPrintable(QStringLiteral("%1,%2").arg(befund.mitte.x()).arg(befund.mitte.y())));
+            qPrintable(QStringLiteral("%1,%2").arg(befund.mitte.x()).arg(befund.mitte.y())));
     }
 
     // The overflow message of the arithmetic reaches the box through the

@@ -17,10 +17,7 @@ namespace {
 
 using Bruch = QPair<qint64, qint64>;
 
-Bruch AlsPaar(TBruch b)
-{
-    return {b.Zaehler, b.Nenner};
-}
+Bruch AlsPaar(TBruch b) { return {b.Zaehler, b.Nenner}; }
 
 }  // namespace
 
@@ -75,7 +72,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     void Teilen_data()
@@ -83,14 +81,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("zaehler");
         QTest::addColumn<QString>("nenner");
-        QTest::newRow("Bruch") << "4/9" << "4" << "9";
-        QTest::newRow("ohne Strich") << "5" << "5" << "1";
-        QTest::newRow("leer") << "" << "" << "1";
-        QTest::newRow("Blanks bleiben") << " 3/ 4" << " 3" << " 4";
-        QTest::newRow("leerer Nenner") << "7/" << "7" << "";
-        QTest::newRow("leerer Zaehler") << "/5" << "" << "5";
-        QTest::newRow("erster Strich") << "1/2/3" << "1" << "2/3";
-        QTest::newRow("Iterationstext") << "12 / 5" << "12 " << " 5";
+        QTest::newRow("Bruch") << "4/9"
+                               << "4"
+                               << "9";
+        QTest::newRow("ohne Strich") << "5"
+                                     << "5"
+                                     << "1";
+        QTest::newRow("leer") << ""
+                              << ""
+                              << "1";
+        QTest::newRow("Blanks bleiben") << " 3/ 4"
+                                        << " 3"
+                                        << " 4";
+        QTest::newRow("leerer Nenner") << "7/"
+                                       << "7"
+                                       << "";
+        QTest::newRow("leerer Zaehler") << "/5"
+                                        << ""
+                                        << "5";
+        QTest::newRow("erster Strich") << "1/2/3"
+                                       << "1"
+                                       << "2/3";
+        QTest::newRow("Iterationstext") << "12 / 5"
+                                        << "12 "
+                                        << " 5";
     }
 
     void Teilen()
@@ -113,29 +127,53 @@ private slots:
         QTest::addColumn<QString>("zaehlerText");
         QTest::addColumn<QString>("nennerText");
         // The target held 11/13 before the exit.
-        QTest::newRow("4/9") << "4/9" << 4LL << 9LL << false << "4" << "9";
-        QTest::newRow("ganze Zahl") << "5" << 5LL << 1LL << false << "5" << "1";
-        QTest::newRow("negativ") << "-3/10" << -3LL << 10LL << false << "-3" << "10";
-        QTest::newRow("fuehrende Blanks") << " 3/ 4" << 3LL << 4LL << false << " 3" << " 4";
-        QTest::newRow("Vorzeichen") << "+7/ +2" << 7LL << 2LL << false << "+7" << " +2";
-        QTest::newRow("Blank vor Strich") << "3 /4" << 11LL << 13LL << true << "3 " << "4";
-        QTest::newRow("Blank am Ende") << "3/4 " << 3LL << 13LL << true << "3" << "4 ";
-        QTest::newRow("zwei Striche") << "1/2/3" << 1LL << 13LL << true << "1" << "2/3";
-        QTest::newRow("ohne Zaehler") << "/5" << 11LL << 13LL << true << "" << "5";
-        QTest::newRow("leer") << "" << 11LL << 13LL << true << "" << "1";
-        QTest::newRow("ohne Nenner") << "7/" << 7LL << 13LL << true << "7" << "";
-        QTest::newRow("Nenner 0") << "3/0" << 3LL << 0LL << false << "3" << "0";
-        QTest::newRow("negativer Nenner") << "6/-8" << 6LL << -8LL << false << "6" << "-8";
-        QTest::newRow("nicht gekuerzt") << "2/4" << 2LL << 4LL << false << "2" << "4";
-        QTest::newRow("groesste") << "2147483647/1" << 2147483647LL << 1LL << false << "2147483647" << "1";
-        QTest::newRow("kleinste") << "-2147483648/1" << -2147483648LL << 1LL << false << "-2147483648" << "1";
-        QTest::newRow("zu gross") << "2147483648/1" << 11LL << 13LL << true << "2147483648" << "1";
-        QTest::newRow("hex Dollar") << "$10/3" << 16LL << 3LL << false << "$10" << "3";
-        QTest::newRow("hex 0x") << "0x1F" << 31LL << 1LL << false << "0x1F" << "1";
-        QTest::newRow("hex Muster") << "$FFFFFFFF" << -1LL << 1LL << false << "$FFFFFFFF" << "1";
-        QTest::newRow("Blank nach Vorzeichen") << "- 3" << 11LL << 13LL << true << "- 3" << "1";
-        QTest::newRow("Dezimalkomma") << "0,5" << 11LL << 13LL << true << "0,5" << "1";
-        QTest::newRow("Iterationstext") << "12 / 5" << 11LL << 13LL << true << "12 " << " 5";
+        QTest::newRow("4/9") << "4/9" << 4LL << 9LL << false << "4"
+                             << "9";
+        QTest::newRow("ganze Zahl") << "5" << 5LL << 1LL << false << "5"
+                                    << "1";
+        QTest::newRow("negativ") << "-3/10" << -3LL << 10LL << false << "-3"
+                                 << "10";
+        QTest::newRow("fuehrende Blanks") << " 3/ 4" << 3LL << 4LL << false << " 3"
+                                          << " 4";
+        QTest::newRow("Vorzeichen") << "+7/ +2" << 7LL << 2LL << false << "+7"
+                                    << " +2";
+        QTest::newRow("Blank vor Strich") << "3 /4" << 11LL << 13LL << true << "3 "
+                                          << "4";
+        QTest::newRow("Blank am Ende") << "3/4 " << 3LL << 13LL << true << "3"
+                                       << "4 ";
+        QTest::newRow("zwei Striche") << "1/2/3" << 1LL << 13LL << true << "1"
+                                      << "2/3";
+        QTest::newRow("ohne Zaehler") << "/5" << 11LL << 13LL << true << ""
+                                      << "5";
+        QTest::newRow("leer") << "" << 11LL << 13LL << true << ""
+                              << "1";
+        QTest::newRow("ohne Nenner") << "7/" << 7LL << 13LL << true << "7"
+                                     << "";
+        QTest::newRow("Nenner 0") << "3/0" << 3LL << 0LL << false << "3"
+                                  << "0";
+        QTest::newRow("negativer Nenner") << "6/-8" << 6LL << -8LL << false << "6"
+                                          << "-8";
+        QTest::newRow("nicht gekuerzt") << "2/4" << 2LL << 4LL << false << "2"
+                                        << "4";
+        QTest::newRow("groesste") << "2147483647/1" << 2147483647LL << 1LL << false << "2147483647"
+                                  << "1";
+        QTest::newRow("kleinste") << "-2147483648/1" << -2147483648LL << 1LL << false
+                                  << "-2147483648"
+                                  << "1";
+        QTest::newRow("zu gross") << "2147483648/1" << 11LL << 13LL << true << "2147483648"
+                                  << "1";
+        QTest::newRow("hex Dollar") << "$10/3" << 16LL << 3LL << false << "$10"
+                                    << "3";
+        QTest::newRow("hex 0x") << "0x1F" << 31LL << 1LL << false << "0x1F"
+                                << "1";
+        QTest::newRow("hex Muster") << "$FFFFFFFF" << -1LL << 1LL << false << "$FFFFFFFF"
+                                    << "1";
+        QTest::newRow("Blank nach Vorzeichen") << "- 3" << 11LL << 13LL << true << "- 3"
+                                               << "1";
+        QTest::newRow("Dezimalkomma") << "0,5" << 11LL << 13LL << true << "0,5"
+                                      << "1";
+        QTest::newRow("Iterationstext") << "12 / 5" << 11LL << 13LL << true << "12 "
+                                        << " 5";
     }
 
     void Verlassen()
@@ -159,7 +197,8 @@ private slots:
     void JedesFeldSeinZiel_data()
     {
         QTest::addColumn<QString>("feld");
-        for (const char* feld : {"Editz1Re", "Editz1Im", "Editz2Re", "Editz2Im", "EditzRe", "EditzIm"})
+        for (const char* feld :
+            {"Editz1Re", "Editz1Im", "Editz2Re", "Editz2Im", "EditzRe", "EditzIm"})
             QTest::newRow(feld) << QString::fromLatin1(feld);
     }
 
@@ -173,9 +212,12 @@ private slots:
         // The five other parts are unchanged.
         const TArbeitsstand& s = form->Stand();
         int geaendert = 0;
-        for (auto [a, b] : {std::pair{s.z1B.Re, vorher.z1B.Re}, {s.z1B.Im, vorher.z1B.Im},
-                            {s.z2B.Re, vorher.z2B.Re}, {s.z2B.Im, vorher.z2B.Im},
-                            {s.zB.Re, vorher.zB.Re}, {s.zB.Im, vorher.zB.Im}})
+        for (auto [a, b] : {std::pair{s.z1B.Re, vorher.z1B.Re},
+                 {s.z1B.Im, vorher.z1B.Im},
+                 {s.z2B.Re, vorher.z2B.Re},
+                 {s.z2B.Im, vorher.z2B.Im},
+                 {s.zB.Re, vorher.zB.Re},
+                 {s.zB.Im, vorher.zB.Im}})
             geaendert += AlsPaar(a) != AlsPaar(b);
         QCOMPARE(geaendert, 1);
     }

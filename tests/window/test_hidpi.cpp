@@ -17,12 +17,9 @@ namespace {
 
 constexpr int Faktor = 2;
 
-QRgb Rgb(const QImage& bild, int x, int y)
-{
-    return bild.pixel(x, y) & 0xFFFFFFu;
-}
+QRgb Rgb(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFFu; }
 
-} // namespace
+}  // namespace
 
 class TestHidpi : public QObject {
     Q_OBJECT
@@ -124,7 +121,7 @@ private slots:
     {
         const QImage schirm = Bildschirm();
         const QRgb schwarz = 0x000000u, weiss = 0xFFFFFFu;
-        const int spalte = 60 * Faktor; // between ticks, away from labels
+        const int spalte = 60 * Faktor;  // between ticks, away from labels
         QCOMPARE(Rgb(schirm, spalte, 189 * Faktor + 1), weiss);
         QCOMPARE(Rgb(schirm, spalte, 190 * Faktor), schwarz);
         QCOMPARE(Rgb(schirm, spalte, 190 * Faktor + 1), schwarz);
@@ -134,7 +131,7 @@ private slots:
     void ZwischenablageBleibt380()
     {
         form->SpeedButton1->click();
-        QCOMPARE(protokoll->Nimm(), QStringList {"Meldung: Grafik im Clipboard !"});
+        QCOMPARE(protokoll->Nimm(), QStringList{"Meldung: Grafik im Clipboard !"});
         const QImage bild = QGuiApplication::clipboard()->image();
         QCOMPARE(bild.size(), QSize(380, 380));
         QCOMPARE(bild.convertToFormat(QImage::Format_RGB32),

@@ -36,8 +36,15 @@ QString Abbild(const TForm1& form)
     teile << QString::number(s.raster) << QString::number(s.n) << QString::number(s.ersterPaint)
           << QString::number(s.wurzeln.size()) << QString::number(s.hochN)
           << QString::fromStdString(s.zaehlerText) << QString::fromStdString(s.nennerText);
-    for (const QLineEdit* feld : {form.Editz1Re, form.Editz1Im, form.Editz2Re, form.Editz2Im,
-             form.EditzRe, form.EditzIm, form.EditZBetrag, form.Editxscl, form.Edityscl})
+    for (const QLineEdit* feld : {form.Editz1Re,
+             form.Editz1Im,
+             form.Editz2Re,
+             form.Editz2Im,
+             form.EditzRe,
+             form.EditzIm,
+             form.EditZBetrag,
+             form.Editxscl,
+             form.Edityscl})
         teile << feld->text();
     teile << form.LabelOp->text() << form.LabelN->text() << form.PaintBox1->accessibleDescription();
     return teile.join(QLatin1Char('|'));
@@ -49,7 +56,7 @@ void VersteckeHinweis()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
-} // namespace
+}  // namespace
 
 class TestHover : public QObject {
     Q_OBJECT

@@ -89,16 +89,18 @@ private slots:
         QTest::addColumn<QStringList>("re");
         QTest::addColumn<QStringList>("im");
         QTest::addColumn<QStringList>("betrag");
-        QTest::newRow("dezimal")
-            << QStringLiteral("dezimal") << QStringList{"-0,3", "-0,7", "0,1116"}
-            << QStringList{"0,7", "0,28", "0,308"}
-            << QStringList{"(0,58) = 0,761577310586391", "(0,5684) = 0,753923072998831",
-                           "(0,10731856) = 0,327595115958709"};
+        QTest::newRow("dezimal") << QStringLiteral("dezimal")
+                                 << QStringList{"-0,3", "-0,7", "0,1116"}
+                                 << QStringList{"0,7", "0,28", "0,308"}
+                                 << QStringList{"(0,58) = 0,761577310586391",
+                                        "(0,5684) = 0,753923072998831",
+                                        "(0,10731856) = 0,327595115958709"};
         QTest::newRow("mit Brüchen")
             << QStringLiteral("mit Brüchen") << QStringList{"-3 / 10", "-7 / 10", "279 / 2500"}
             << QStringList{"7 / 10", "7 / 25", "77 / 250"}
-            << QStringList{"(29/50) = 0,761577310586391", "(1421/2500) = 0,753923072998831",
-                           "(670741/6250000) = 0,327595115958709"};
+            << QStringList{"(29/50) = 0,761577310586391",
+                   "(1421/2500) = 0,753923072998831",
+                   "(670741/6250000) = 0,327595115958709"};
     }
 
     void Umlauf()
@@ -219,9 +221,8 @@ private slots:
         Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
-        const QStringList realteile{"1 / 1",    "2 / 1",      "5 / 1",
-                                    "26 / 1",   "677 / 1",    "458330 / 1",
-                                    "210066388901 / 1"};
+        const QStringList realteile{
+            "1 / 1", "2 / 1", "5 / 1", "26 / 1", "677 / 1", "458330 / 1", "210066388901 / 1"};
         // Messages per step: the squared modulus leaves 64 bits in step 7
         // (four evaluations), the square itself in step 8.
         const QList<int> meldungenJeSchritt{0, 0, 0, 0, 0, 0, 4, 5};
@@ -254,15 +255,18 @@ private slots:
         QCOMPARE(form->EditzIm->text(), QStringLiteral("0 / 1"));
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 1"));
         QCOMPARE(form->EditZBetrag->text(), betragVorher);
-        QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
+        QCOMPARE(protokoll->Nimm(),
+            QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
     }
 
     void StartMitNullnenner_data()
     {
         QTest::addColumn<QString>("realteil");
         QTest::addColumn<QString>("fehlertext");
-        QTest::newRow("1/0") << QStringLiteral("1/0") << QStringLiteral("Gleitkommadivision durch Null.");
-        QTest::newRow("0/0") << QStringLiteral("0/0") << QStringLiteral("Ungültige Gleitkommaoperation.");
+        QTest::newRow("1/0") << QStringLiteral("1/0")
+                             << QStringLiteral("Gleitkommadivision durch Null.");
+        QTest::newRow("0/0") << QStringLiteral("0/0")
+                             << QStringLiteral("Ungültige Gleitkommaoperation.");
     }
 
     void StartMitNullnenner()

@@ -65,36 +65,45 @@ private slots:
         QTest::addColumn<QString>("im");
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("zeilen");
-        QTest::newRow("Startwerte, n = 5")
-            << QStringLiteral("-3/10") << QStringLiteral("7/10") << 5
-            << QStringList{"Phi (von x0) = 22,64°",
-                           "Radius |x| = 0,947",
-                           "",
-                           "x0  =  0,87401314+i*0,36452762",
-                           "x1  = -0,07660145+i*0,94388112",
-                           "x2  = -0,92135544+i*0,21882299",
-                           "x3  = -0,49282752-i*0,80864107",
-                           "x4  =  0,61677128-i*0,71859066"};
+        QTest::newRow("Startwerte, n = 5") << QStringLiteral("-3/10") << QStringLiteral("7/10") << 5
+                                           << QStringList{"Phi (von x0) = 22,64°",
+                                                  "Radius |x| = 0,947",
+                                                  "",
+                                                  "x0  =  0,87401314+i*0,36452762",
+                                                  "x1  = -0,07660145+i*0,94388112",
+                                                  "x2  = -0,92135544+i*0,21882299",
+                                                  "x3  = -0,49282752-i*0,80864107",
+                                                  "x4  =  0,61677128-i*0,71859066"};
         QTest::newRow("z2 = 1, n = 2")
             << QStringLiteral("1") << QStringLiteral("0") << 2
-            << QStringList{"Phi (von x0) = 0°", "Radius |x| = 1", "", "x0  =  1+i*0", "x1  = -1-i*0"};
-        QTest::newRow("z2 = i, n = 2")
-            << QStringLiteral("0") << QStringLiteral("1") << 2
-            << QStringList{"Phi (von x0) = 45°", "Radius |x| = 1", "",
-                           "x0  =  0,70710678+i*0,70710678", "x1  = -0,70710678-i*0,70710678"};
-        QTest::newRow("z2 = -i, n = 2")
-            << QStringLiteral("0") << QStringLiteral("-1") << 2
-            << QStringList{"Phi (von x0) = 135°", "Radius |x| = 1", "",
-                           "x0  = -0,70710678+i*0,70710678", "x1  =  0,70710678-i*0,70710678"};
-        QTest::newRow("z2 = 1 - i, n = 2")
-            << QStringLiteral("1") << QStringLiteral("-1") << 2
-            << QStringList{"Phi (von x0) = -22,5°", "Radius |x| = 1,189", "",
-                           "x0  =  1,09868411-i*0,45508986", "x1  = -1,09868411+i*0,45508986"};
+            << QStringList{
+                   "Phi (von x0) = 0°", "Radius |x| = 1", "", "x0  =  1+i*0", "x1  = -1-i*0"};
+        QTest::newRow("z2 = i, n = 2") << QStringLiteral("0") << QStringLiteral("1") << 2
+                                       << QStringList{"Phi (von x0) = 45°",
+                                              "Radius |x| = 1",
+                                              "",
+                                              "x0  =  0,70710678+i*0,70710678",
+                                              "x1  = -0,70710678-i*0,70710678"};
+        QTest::newRow("z2 = -i, n = 2") << QStringLiteral("0") << QStringLiteral("-1") << 2
+                                        << QStringList{"Phi (von x0) = 135°",
+                                               "Radius |x| = 1",
+                                               "",
+                                               "x0  = -0,70710678+i*0,70710678",
+                                               "x1  =  0,70710678-i*0,70710678"};
+        QTest::newRow("z2 = 1 - i, n = 2") << QStringLiteral("1") << QStringLiteral("-1") << 2
+                                           << QStringList{"Phi (von x0) = -22,5°",
+                                                  "Radius |x| = 1,189",
+                                                  "",
+                                                  "x0  =  1,09868411-i*0,45508986",
+                                                  "x1  = -1,09868411+i*0,45508986"};
         // x^n = 0: the list shows the root 0 and the view stays usable.
-        QTest::newRow("z2 = 0, n = 3")
-            << QStringLiteral("0") << QStringLiteral("0") << 3
-            << QStringList{"Phi (von x0) = 0°", "Radius |x| = 0", "", "x0  =  0+i*0",
-                           "x1  =  0+i*0", "x2  =  0+i*0"};
+        QTest::newRow("z2 = 0, n = 3") << QStringLiteral("0") << QStringLiteral("0") << 3
+                                       << QStringList{"Phi (von x0) = 0°",
+                                              "Radius |x| = 0",
+                                              "",
+                                              "x0  =  0+i*0",
+                                              "x1  =  0+i*0",
+                                              "x2  =  0+i*0"};
     }
 
     void Liste()
@@ -130,8 +139,8 @@ private slots:
     {
         form->ComboBoxHochN->setCurrentIndex(-1);
         form->ButtonGleichungLoesen->click();
-        QCOMPARE(Zeilen(), (QStringList{"Phi (von x0) = 113,199°", "Radius |x| = 0,762", "",
-                                       "x0  = -0,3+i*0,7"}));
+        QCOMPARE(Zeilen(),
+            (QStringList{"Phi (von x0) = 113,199°", "Radius |x| = 0,762", "", "x0  = -0,3+i*0,7"}));
         QCOMPARE(form->Stand().hochN, 1);
     }
 
@@ -207,7 +216,7 @@ private slots:
         form->ButtonGleichungLoesen->click();
         QCOMPARE(Pixel(270, 190), grau);  // the ray over the axis
         QCOMPARE(Pixel(350, 190), grau);  // the ray over the dot...
-        QCOMPARE(Pixel(351, 190), rot);   // ...leaving out its end pixel, the centre
+        QCOMPARE(Pixel(351, 190), rot);  // ...leaving out its end pixel, the centre
         QCOMPARE(Pixel(352, 190), rot);
         QCOMPARE(Pixel(351, 189), rot);
         QCOMPARE(Pixel(29, 190), grau);

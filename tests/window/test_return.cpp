@@ -19,7 +19,7 @@ QString Bruchtext(TBruch b)
     return QString::number(b.Zaehler) + QLatin1Char('/') + QString::number(b.Nenner);
 }
 
-} // namespace
+}  // namespace
 
 class TestReturn : public QObject {
     Q_OBJECT
@@ -82,8 +82,8 @@ private slots:
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("methode"); // 0 dezimal, 1 mit Brüchen
-        QTest::addColumn<int>("operation"); // index in RadioGroupOp
+        QTest::addColumn<int>("methode");  // 0 dezimal, 1 mit Brüchen
+        QTest::addColumn<int>("operation");  // index in RadioGroupOp
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<QString>("labelOp");
         QTest::addColumn<QString>("ergebnisRe");
@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("Editz1Re 1/0, dezimal: Fehlerkasten des Befehls")
             << "Editz1Re"
             << "1/0" << ret << 0 << 0 << "1/0" << Vorher << "0/1"
-            << "0/1" << QStringList {"Fehler: Gleitkommadivision durch Null."};
+            << "0/1" << QStringList{"Fehler: Gleitkommadivision durch Null."};
 
         // Not converted: nothing computed, no box, the focus stays.
         QTest::newRow("Editz1Re '3 /4': Zähler scheitert")
@@ -186,8 +186,9 @@ private slots:
     // in each of its four evaluations, never twice as many.
     void EinDruckJeReturn()
     {
-        for (auto [feld, text] : {std::pair {form->Editz1Im, "0"},
-                 std::pair {form->Editz2Re, "2147483647"}, std::pair {form->Editz2Im, "0"}})
+        for (auto [feld, text] : {std::pair{form->Editz1Im, "0"},
+                 std::pair{form->Editz2Re, "2147483647"},
+                 std::pair{form->Editz2Im, "0"}})
             feld->setText(QString::fromLatin1(text));
         form->Editz1ImExit();
         form->Editz2ReExit();

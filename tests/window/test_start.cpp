@@ -4,13 +4,13 @@
 #include "kastenprotokoll.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -38,10 +38,7 @@ QString TextVon(const QWidget* w)
     return QStringLiteral("<unbekannte Art>");
 }
 
-QRgb Rgb(int r, int g, int b)
-{
-    return qRgb(r, g, b) & 0xFFFFFFu;
-}
+QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFFu; }
 
 }  // namespace
 
@@ -64,7 +61,10 @@ class TestStart : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QRgb Canvaspixel(int x, int y) const { return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu; }
+    QRgb Canvaspixel(int x, int y) const
+    {
+        return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu;
+    }
 
 private slots:
     void init()
@@ -78,7 +78,8 @@ private slots:
         form.reset();
         const QStringList unerwartet = protokoll->Nimm();
         protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        QVERIFY2(unerwartet.isEmpty(),
+            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
     }
 
     void Fenster()
@@ -108,7 +109,8 @@ private slots:
         const QString punkt = QStringLiteral("• ");
         const std::initializer_list<std::pair<const char*, QString>> zeilen = {
             {"Label5", QStringLiteral("Rechnen mit komplexen Zahlen")},
-            {"Label1", QStringLiteral("Eingaben (müssen ganze Zahlen oder Brüche sein, z.B.   4/9 )")},
+            {"Label1",
+                QStringLiteral("Eingaben (müssen ganze Zahlen oder Brüche sein, z.B.   4/9 )")},
             {"Label7", QStringLiteral("z1 =")},
             {"Editz1Re", QStringLiteral("-3/10")},
             {"Label2", QStringLiteral("+ i ")},
@@ -169,9 +171,12 @@ private slots:
     void Auswahlen()
     {
         const QStringList methoden{QStringLiteral("dezimal"), QStringLiteral("mit Brüchen")};
-        const QStringList operationen{QStringLiteral("z1 + z2"), QStringLiteral("z1 - z2"),
-                                      QStringLiteral("z1 * z2"), QStringLiteral("z1 / z2"),
-                                      QStringLiteral("Kürze z1"), QStringLiteral("z1 ^ Re(z2)")};
+        const QStringList operationen{QStringLiteral("z1 + z2"),
+            QStringLiteral("z1 - z2"),
+            QStringLiteral("z1 * z2"),
+            QStringLiteral("z1 / z2"),
+            QStringLiteral("Kürze z1"),
+            QStringLiteral("z1 ^ Re(z2)")};
         for (int i = 0; i < methoden.size(); ++i)
             QCOMPARE(form->MethodeGruppe->button(i)->text(), methoden[i]);
         for (int i = 0; i < operationen.size(); ++i)
@@ -192,7 +197,8 @@ private slots:
         QCOMPARE(form->ComboBoxHochN->view()->model()->rowCount(), 15);
         form->ComboBoxHochN->hidePopup();
 
-        for (QCheckBox* box : {form->CheckBoxRaster, form->CheckBoxZ2Zeichnen, form->CheckBoxVerbindeOP})
+        for (QCheckBox* box :
+            {form->CheckBoxRaster, form->CheckBoxZ2Zeichnen, form->CheckBoxVerbindeOP})
             QVERIFY(!box->isChecked());
         QVERIFY(form->EditZBetrag->isReadOnly());
         QVERIFY(form->Memo1->isReadOnly());
@@ -320,25 +326,31 @@ private slots:
         QTest::addColumn<int>("pixel");
         QTest::addColumn<bool>("fett");
         QTest::addColumn<bool>("unterstrichen");
-        const QString arial = QStringLiteral("Liberation Sans"), dejavu = QStringLiteral("DejaVu Sans");
+        const QString arial = QStringLiteral("Liberation Sans"),
+                      dejavu = QStringLiteral("DejaVu Sans");
         QTest::newRow("Label5 Tahoma 16") << "Label5" << dejavu << 16 << true << false;
         QTest::newRow("Label1 Tahoma 11") << "Label1" << dejavu << 11 << true << false;
         QTest::newRow("Label7 MS Sans Serif 13") << "Label7" << dejavu << 13 << true << false;
         QTest::newRow("Editz1Re Arial 12") << "Editz1Re" << arial << 12 << true << false;
         QTest::newRow("Label2 MS Sans Serif 16") << "Label2" << dejavu << 16 << true << false;
         QTest::newRow("Label12 Symbol 12") << "Label12" << dejavu << 12 << false << false;
-        QTest::newRow("Label_z1_Betrag Arial 13") << "Label_z1_Betrag" << arial << 13 << true << false;
+        QTest::newRow("Label_z1_Betrag Arial 13")
+            << "Label_z1_Betrag" << arial << 13 << true << false;
         QTest::newRow("Label9 Symbol 16") << "Label9" << dejavu << 16 << true << false;
         QTest::newRow("EditZBetrag Arial 12") << "EditZBetrag" << arial << 12 << true << false;
         QTest::newRow("GroupBoxOps Arial 13") << "GroupBoxOps" << arial << 13 << true << false;
-        QTest::newRow("GroupBoxGrafik MS Sans Serif 13") << "GroupBoxGrafik" << dejavu << 13 << true << false;
+        QTest::newRow("GroupBoxGrafik MS Sans Serif 13")
+            << "GroupBoxGrafik" << dejavu << 13 << true << false;
         QTest::newRow("RadioGroupOp Arial 12") << "RadioGroupOp" << arial << 12 << true << false;
         QTest::newRow("RadioGroupOp0 Arial 12") << "RadioGroupOp0" << arial << 12 << true << false;
-        QTest::newRow("ButtonBerechneBruch MS Sans Serif 13") << "ButtonBerechneBruch" << dejavu << 13 << true << false;
-        QTest::newRow("Label1Iterformel Arial 13 underlined") << "Label1Iterformel" << arial << 13 << true << true;
+        QTest::newRow("ButtonBerechneBruch MS Sans Serif 13")
+            << "ButtonBerechneBruch" << dejavu << 13 << true << false;
+        QTest::newRow("Label1Iterformel Arial 13 underlined")
+            << "Label1Iterformel" << arial << 13 << true << true;
         QTest::newRow("Labelzzhoch Arial 15") << "Labelzzhoch" << arial << 15 << true << false;
         QTest::newRow("ComboBoxHochN Arial 13") << "ComboBoxHochN" << arial << 13 << true << false;
-        QTest::newRow("CheckBoxVerbindeOP Arial 12") << "CheckBoxVerbindeOP" << arial << 12 << true << false;
+        QTest::newRow("CheckBoxVerbindeOP Arial 12")
+            << "CheckBoxVerbindeOP" << arial << 12 << true << false;
         QTest::newRow("Memo1 Arial 13") << "Memo1" << arial << 13 << true << false;
         QTest::newRow("Labelxscl Arial 12") << "Labelxscl" << arial << 12 << true << false;
     }
@@ -379,8 +391,10 @@ private slots:
         QTest::newRow("GroupBoxIteration") << QPoint(252, 476) << Rgb(244, 255, 244);
         QTest::newRow("GroupBoxGleichungLoesen") << QPoint(436, 233) << Rgb(255, 242, 242);
         QTest::newRow("GroupBoxGrafik") << QPoint(971, 453) << Rgb(255, 244, 255);
-        QTest::newRow("RadioGroupOp innen") << QPoint(3 + 32 + 100, 176 + 128 + 125) << Rgb(255, 243, 232);
-        QTest::newRow("RadioGroupBruchDezimal innen") << QPoint(3 + 32 + 110, 176 + 32 + 40) << Rgb(255, 243, 232);
+        QTest::newRow("RadioGroupOp innen")
+            << QPoint(3 + 32 + 100, 176 + 128 + 125) << Rgb(255, 243, 232);
+        QTest::newRow("RadioGroupBruchDezimal innen")
+            << QPoint(3 + 32 + 110, 176 + 32 + 40) << Rgb(255, 243, 232);
         QTest::newRow("Editz1Re weiss") << QPoint(104 + 240, 56 + 12) << Rgb(255, 255, 255);
         QTest::newRow("Memo1 weiss") << QPoint(316 + 8 + 100, 176 + 84 + 200) << Rgb(255, 255, 255);
     }
@@ -427,25 +441,43 @@ private slots:
                 fokus = fokus->parentWidget();
             folge << (fokus ? fokus->objectName() : QStringLiteral("<keiner>"));
         }
-        const QStringList erwartet{
-            "Editz1Re", "Editz1Im", "Editz2Re", "Editz2Im", "EditzRe", "EditzIm",
+        const QStringList erwartet{"Editz1Re",
+            "Editz1Im",
+            "Editz2Re",
+            "Editz2Im",
+            "EditzRe",
+            "EditzIm",
             // GroupBoxOps: RadioGroupOp, ButtonBerechneBruch, RadioGroupBruchDezimal
-            "RadioGroupOp0", "ButtonBerechneBruch", "RadioGroupBruchDezimal0",
+            "RadioGroupOp0",
+            "ButtonBerechneBruch",
+            "RadioGroupBruchDezimal0",
             // GroupBoxGleichungLoesen
-            "ButtonGleichungLoesen", "ComboBoxHochN", "Memo1", "CheckBoxVerbindeOP", "CheckBoxZ2Zeichnen",
+            "ButtonGleichungLoesen",
+            "ComboBoxHochN",
+            "Memo1",
+            "CheckBoxVerbindeOP",
+            "CheckBoxZ2Zeichnen",
             // GroupBoxGrafik
-            "Editxscl", "Edityscl", "CheckBoxRaster",
+            "Editxscl",
+            "Edityscl",
+            "CheckBoxRaster",
             // GroupBoxIteration
-            "ButtonStarteIter", "ButtonZgleichNull", "ButtonIteriere",
+            "ButtonStarteIter",
+            "ButtonZgleichNull",
+            "ButtonIteriere",
             "EditZBetrag"};
         QCOMPARE(folge, erwartet);
     }
 
     void KeinFokusOhneTabulator()
     {
-        for (QWidget* w : std::initializer_list<QWidget*>{form->SpeedButtonZoomOut, form->SpeedButtonZoomIn,
-                                                          form->SpeedButton1, form->SpeedButtonGrafikReset,
-                                                          form->PaintBox1, form->Label1, form->LabelOp})
+        for (QWidget* w : std::initializer_list<QWidget*>{form->SpeedButtonZoomOut,
+                 form->SpeedButtonZoomIn,
+                 form->SpeedButton1,
+                 form->SpeedButtonGrafikReset,
+                 form->PaintBox1,
+                 form->Label1,
+                 form->LabelOp})
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
     }
 

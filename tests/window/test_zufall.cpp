@@ -66,22 +66,103 @@ const QRegularExpression& KeinGleitkommawert()
 
 // What a pupil might type into a fraction field: fractions, 32-bit extremes,
 // hexadecimal patterns, zero denominators, decimal texts, blanks and junk.
-const QStringList Bruchtexte = {"4/9", "5", "-3/10", "7/10", " 3/ 4", "6/-8", "2/4", "$10/3",
-    "0x1F", "1", "0", "-1", "0/1", "1/0", "5/0", "0/0", "-0/0", "2147483647/-2147483648",
-    "-2147483648/2147483647", "2147483647", "-2147483648", "2147483647/1", "$FFFFFFFF",
-    "$7FFFFFFF/$80000000", "-$FFFFFFFF/x10", "0XffffFFFF/0x7fffffff", "65536", "65536/-65536",
-    "46341/46340", "3037000499/1", "abc", "3 /4", "3/4 ", "1/2/3", "/5", "7/", "", " ", "   ",
-    "0,5", "-0,25", "1E5", "2147483648/1", "-2147483649", "$100000000", "+", "-", "+-5", "--5",
-    "12 / 5", "0x", "$", "\t5", "5\t", "ä/ö", "½", "99999999999999999999",
-    "00000000000000000000007/0009", "+0007/-0"};
+const QStringList Bruchtexte = {"4/9",
+    "5",
+    "-3/10",
+    "7/10",
+    " 3/ 4",
+    "6/-8",
+    "2/4",
+    "$10/3",
+    "0x1F",
+    "1",
+    "0",
+    "-1",
+    "0/1",
+    "1/0",
+    "5/0",
+    "0/0",
+    "-0/0",
+    "2147483647/-2147483648",
+    "-2147483648/2147483647",
+    "2147483647",
+    "-2147483648",
+    "2147483647/1",
+    "$FFFFFFFF",
+    "$7FFFFFFF/$80000000",
+    "-$FFFFFFFF/x10",
+    "0XffffFFFF/0x7fffffff",
+    "65536",
+    "65536/-65536",
+    "46341/46340",
+    "3037000499/1",
+    "abc",
+    "3 /4",
+    "3/4 ",
+    "1/2/3",
+    "/5",
+    "7/",
+    "",
+    " ",
+    "   ",
+    "0,5",
+    "-0,25",
+    "1E5",
+    "2147483648/1",
+    "-2147483649",
+    "$100000000",
+    "+",
+    "-",
+    "+-5",
+    "--5",
+    "12 / 5",
+    "0x",
+    "$",
+    "\t5",
+    "5\t",
+    "ä/ö",
+    "½",
+    "99999999999999999999",
+    "00000000000000000000007/0009",
+    "+0007/-0"};
 
 // Tick spacings: ordinary, tiny, huge, zero, negative, beyond the range, junk.
 // The plain values that make the special cases: zero, one, zero denominators.
 const QStringList Einfache = {"0", "0/1", "0/7", "-0", "1", "-1", "2", "1/0", "0/0"};
 
-const QStringList Abstandstexte = {"0,5", "1", "0,25", "2", " 2 ", "1E-1", "1E-30", "1E300",
-    "1E-4950", "1E4932", "1E5000", "1E-5000", "0", "-0", "0,0", "-3", "-0,25", "-1E-30", "-1E300",
-    ",5", ",", "+7", "1e3", "abc", "", " ", "0.5", "1,5E2", "NaN", "inf", "-", "1E", "5 5",
+const QStringList Abstandstexte = {"0,5",
+    "1",
+    "0,25",
+    "2",
+    " 2 ",
+    "1E-1",
+    "1E-30",
+    "1E300",
+    "1E-4950",
+    "1E4932",
+    "1E5000",
+    "1E-5000",
+    "0",
+    "-0",
+    "0,0",
+    "-3",
+    "-0,25",
+    "-1E-30",
+    "-1E300",
+    ",5",
+    ",",
+    "+7",
+    "1e3",
+    "abc",
+    "",
+    " ",
+    "0.5",
+    "1,5E2",
+    "NaN",
+    "inf",
+    "-",
+    "1E",
+    "5 5",
     "0,000001"};
 
 const QString Zeichenvorrat = QStringLiteral(" 0123456789-+/$xX,.EeaFä\t");
@@ -91,7 +172,7 @@ const QString Zeichenvorrat = QStringLiteral(" 0123456789-+/$xX,.EeaFä\t");
 // far beyond the limit.
 class Wachhund {
 public:
-    explicit Wachhund(std::chrono::milliseconds grenze) : grenze_(grenze) { }
+    explicit Wachhund(std::chrono::milliseconds grenze) : grenze_(grenze) {}
     ~Wachhund()
     {
         {
@@ -124,8 +205,10 @@ private:
         while (!ende_) {
             wecker_.wait_for(sperre, std::chrono::milliseconds(100));
             if (laeuft_ && std::chrono::steady_clock::now() - beginn_ > grenze_) {
-                std::fprintf(stderr, "Aktion endet nicht nach %lld ms: %s\n",
-                    static_cast<long long>(grenze_.count()), aktion_.c_str());
+                std::fprintf(stderr,
+                    "Aktion endet nicht nach %lld ms: %s\n",
+                    static_cast<long long>(grenze_.count()),
+                    aktion_.c_str());
                 std::abort();
             }
         }
@@ -138,13 +221,10 @@ private:
     std::chrono::steady_clock::time_point beginn_;
     bool laeuft_ = false;
     bool ende_ = false;
-    std::thread faden_ {[this] { Wache(); }}; // last: starts once the rest exists
+    std::thread faden_{[this] { Wache(); }};  // last: starts once the rest exists
 };
 
-bool Gleich(TBruch a, TBruch b)
-{
-    return a.Zaehler == b.Zaehler && a.Nenner == b.Nenner;
-}
+bool Gleich(TBruch a, TBruch b) { return a.Zaehler == b.Zaehler && a.Nenner == b.Nenner; }
 
 bool Gleich(const TKomplexBruch& a, const TKomplexBruch& b)
 {
@@ -163,21 +243,15 @@ bool Gleich(const TKomplex& a, const TKomplex& b)
 bool KopieStimmt(const TKomplex& d, const TKomplexBruch& b)
 {
     try {
-        return Gleich(d, TKomplex {BruchZuZahl(b.Re), BruchZuZahl(b.Im)});
+        return Gleich(d, TKomplex{BruchZuZahl(b.Re), BruchZuZahl(b.Im)});
     } catch (const Rechenfehler&) {
         return false;
     }
 }
 
-QString AlsText(TBruch b)
-{
-    return QStringLiteral("%1/%2").arg(b.Zaehler).arg(b.Nenner);
-}
+QString AlsText(TBruch b) { return QStringLiteral("%1/%2").arg(b.Zaehler).arg(b.Nenner); }
 
-QString AlsText(long double x)
-{
-    return QString::fromStdString(ZahlZuText(x));
-}
+QString AlsText(long double x) { return QString::fromStdString(ZahlZuText(x)); }
 
 QString Zitat(QString text)
 {
@@ -218,7 +292,7 @@ enum class Befehl {
     Clipboard
 };
 
-} // namespace
+}  // namespace
 
 class TestZufall : public QObject {
     Q_OBJECT
@@ -228,21 +302,21 @@ class TestZufall : public QObject {
     std::mt19937_64 zufall;
     std::unique_ptr<Wachhund> wachhund;
 
-    QList<QWidget*> steuerelemente; // every control that takes the focus
+    QList<QWidget*> steuerelemente;  // every control that takes the focus
     QList<QLineEdit*> bruchfelder, abstandsfelder;
     QList<QAbstractButton*> knoepfe, kontrollkaestchen, radioknoepfe;
 
     quint64 saat = 0;
-    quint64 ziel = 0; // actions to run
+    quint64 ziel = 0;  // actions to run
     quint64 aktionen = 0;
-    QStringList verlauf; // the last actions, for the report of a failure
-    QString verstoss; // the first broken promise
+    QStringList verlauf;  // the last actions, for the report of a failure
+    QString verstoss;  // the first broken promise
     TArbeitsstand vorher;
     int methodeVorher = 0;
-    QString letzterFehler; // the error box of the last action, if any
+    QString letzterFehler;  // the error box of the last action, if any
     QWidget* erwarteterFokus = nullptr;
-    bool nullAnsicht = false; // the view halved down to zero by zoom clicks
-    bool ansichtHalten = false; // no solve, which would fit the view anew
+    bool nullAnsicht = false;  // the view halved down to zero by zoom clicks
+    bool ansichtHalten = false;  // no solve, which would fit the view anew
 
     // Counters for the summary and to show that the checks were reached.
     struct Bilanz {
@@ -255,7 +329,8 @@ class TestZufall : public QObject {
 
     quint64 Zahl(quint64 grenze) { return zufall() % grenze; }
     bool Muenze(int prozent) { return Zahl(100) < static_cast<quint64>(prozent); }
-    template <class T> T Eines(const QList<T>& liste)
+    template <class T>
+    T Eines(const QList<T>& liste)
     {
         return liste[static_cast<qsizetype>(Zahl(static_cast<quint64>(liste.size())))];
     }
@@ -343,7 +418,7 @@ class TestZufall : public QObject {
 
     QLineEdit* QuelleDesAusgangs(QWidget* verlassen) const
     {
-        if (verlassen == form->EditZBetrag) // shares the exit handler of EditzRe
+        if (verlassen == form->EditZBetrag)  // shares the exit handler of EditzRe
             return form->EditzRe;
         for (QLineEdit* feld : bruchfelder)
             if (feld == verlassen)
@@ -408,13 +483,16 @@ class TestZufall : public QObject {
         if (!Gleich(ist.z1B, erwartet.z1B) || !Gleich(ist.z2B, erwartet.z2B) ||
             !Gleich(ist.zB, erwartet.zB))
             Verstoss(QStringLiteral("Ausgang %1 mit %2: gespeichert %3, erwartet %4")
-                         .arg(Name(quelle), Zitat(text), AlsText(Ziel(form->Stand(), quelle)),
+                         .arg(Name(quelle),
+                             Zitat(text),
+                             AlsText(Ziel(form->Stand(), quelle)),
                              AlsText(ziel)));
         if (ist.zaehlerText != zaehlerText || ist.nennerText != nennerText)
-            Verstoss(
-                QStringLiteral("Ausgang %1 mit %2: Hälften %3 und %4")
-                    .arg(Name(quelle), Zitat(text), Zitat(QString::fromStdString(ist.zaehlerText)),
-                        Zitat(QString::fromStdString(ist.nennerText))));
+            Verstoss(QStringLiteral("Ausgang %1 mit %2: Hälften %3 und %4")
+                         .arg(Name(quelle),
+                             Zitat(text),
+                             Zitat(QString::fromStdString(ist.zaehlerText)),
+                             Zitat(QString::fromStdString(ist.nennerText))));
         if (!ok)
             erwarteterFokus = quelle;
     }
@@ -470,7 +548,9 @@ class TestZufall : public QObject {
 
     // ------------------------------------------------------------ one action
 
-    void Fuehre(const QString& art, const QString& beschreibung, Befehl befehl,
+    void Fuehre(const QString& art,
+        const QString& beschreibung,
+        Befehl befehl,
         const std::function<void()>& tun)
     {
         ++aktionen;
@@ -580,7 +660,7 @@ class TestZufall : public QObject {
                 Verstoss(QStringLiteral("Start: zD ist nicht zB"));
             break;
         case Befehl::Null:
-            if (!Gleich(s.zB, TKomplexBruch {{0, 1}, {0, 1}}) ||
+            if (!Gleich(s.zB, TKomplexBruch{{0, 1}, {0, 1}}) ||
                 form->EditzRe->text() != QStringLiteral("0/1") ||
                 form->EditzIm->text() != QStringLiteral("0/1") || !zaehlerGleich)
                 Verstoss(QStringLiteral("z = 0 ließ zB bei %1, %2")
@@ -665,7 +745,9 @@ class TestZufall : public QObject {
         }
         if (form->EditzRe->text() != re || form->EditzIm->text() != im)
             Verstoss(QStringLiteral("Iteriere: Felder %1, %2 statt %3, %4")
-                         .arg(Zitat(form->EditzRe->text()), Zitat(form->EditzIm->text()), Zitat(re),
+                         .arg(Zitat(form->EditzRe->text()),
+                             Zitat(form->EditzIm->text()),
+                             Zitat(re),
                              Zitat(im)));
     }
 
@@ -765,18 +847,25 @@ class TestZufall : public QObject {
     void FokusAktion()
     {
         QWidget* ziel = Eines(steuerelemente);
-        static const QList<Qt::FocusReason> gruende = {Qt::MouseFocusReason, Qt::TabFocusReason,
-            Qt::BacktabFocusReason, Qt::ShortcutFocusReason, Qt::OtherFocusReason};
+        static const QList<Qt::FocusReason> gruende = {Qt::MouseFocusReason,
+            Qt::TabFocusReason,
+            Qt::BacktabFocusReason,
+            Qt::ShortcutFocusReason,
+            Qt::OtherFocusReason};
         const Qt::FocusReason grund = Eines(gruende);
-        Fuehre(QStringLiteral("Fokus"), QStringLiteral("Fokus → %1").arg(Name(ziel)),
-            Befehl::Keiner, [&] { Bewege([&] { ziel->setFocus(grund); }); });
+        Fuehre(QStringLiteral("Fokus"),
+            QStringLiteral("Fokus → %1").arg(Name(ziel)),
+            Befehl::Keiner,
+            [&] { Bewege([&] { ziel->setFocus(grund); }); });
     }
 
     void TabAktion()
     {
         const bool zurueck = Muenze(30);
         Fuehre(QStringLiteral("Tab"),
-            zurueck ? QStringLiteral("Umschalt+Tab") : QStringLiteral("Tab"), Befehl::Keiner, [&] {
+            zurueck ? QStringLiteral("Umschalt+Tab") : QStringLiteral("Tab"),
+            Befehl::Keiner,
+            [&] {
                 QWidget* w = QApplication::focusWidget();
                 Bewege([&] {
                     QTest::keyClick(w ? w : form.get(), zurueck ? Qt::Key_Backtab : Qt::Key_Tab);
@@ -792,7 +881,8 @@ class TestZufall : public QObject {
         Fuehre(art,
             QStringLiteral("Klick %1%2")
                 .arg(Name(knopf), maus ? QStringLiteral(" (Maus)") : QString()),
-            befehl, [&] {
+            befehl,
+            [&] {
                 if (maus)
                     Bewege([&] { knopf->setFocus(Qt::MouseFocusReason); });
                 knopf->click();
@@ -845,8 +935,10 @@ class TestZufall : public QObject {
     void ListenAktion()
     {
         const int position = static_cast<int>(Zahl(16)) - 1;
-        Fuehre(QStringLiteral("Liste"), QStringLiteral("Liste auf Position %1").arg(position),
-            Befehl::Keiner, [&] { form->ComboBoxHochN->setCurrentIndex(position); });
+        Fuehre(QStringLiteral("Liste"),
+            QStringLiteral("Liste auf Position %1").arg(position),
+            Befehl::Keiner,
+            [&] { form->ComboBoxHochN->setCurrentIndex(position); });
     }
 
     // Mostly a few clicks, sometimes a long run of up to a hundred.
@@ -859,7 +951,8 @@ class TestZufall : public QObject {
         for (int i = 1; i <= laenge && aktionen < ziel && verstoss.isEmpty(); ++i)
             Fuehre(QStringLiteral("Zoom"),
                 QStringLiteral("%1 %2/%3").arg(Name(knopf)).arg(i).arg(laenge),
-                heraus ? Befehl::ZoomOut : Befehl::ZoomIn, [&] { knopf->click(); });
+                heraus ? Befehl::ZoomOut : Befehl::ZoomIn,
+                [&] { knopf->click(); });
     }
 
     void GlyphAktion(QToolButton* knopf, Befehl befehl, const QString& art)
@@ -897,12 +990,18 @@ class TestZufall : public QObject {
 
     void Zusammenfassung(qint64 ms) const
     {
-        qInfo("Saat %llu: %llu Aktionen in %.1f s, längste %lld ms (%s)", saat, aktionen,
-            ms / 1000.0, bilanz.laengsteMs, qPrintable(bilanz.laengsteAktion));
+        qInfo("Saat %llu: %llu Aktionen in %.1f s, längste %lld ms (%s)",
+            saat,
+            aktionen,
+            ms / 1000.0,
+            bilanz.laengsteMs,
+            qPrintable(bilanz.laengsteAktion));
         for (auto it = bilanz.aktionenJeArt.cbegin(); it != bilanz.aktionenJeArt.cend(); ++it)
             qInfo("  Aktion %-16s %6d", qPrintable(it.key()), it.value());
         qInfo("  Ausgänge geprüft: %d Bruchfelder, %d Abstandsfelder, %d mit Fokus zurück",
-            bilanz.bruchAusgaenge, bilanz.abstandAusgaenge, bilanz.fokusZurueck);
+            bilanz.bruchAusgaenge,
+            bilanz.abstandAusgaenge,
+            bilanz.fokusZurueck);
         int fehler = 0, meldungen = 0;
         for (int anzahl : bilanz.fehlerJeText)
             fehler += anzahl;
@@ -914,7 +1013,8 @@ class TestZufall : public QObject {
         qInfo("  Meldungen: %d", meldungen);
         for (auto it = bilanz.meldungenJeText.cbegin(); it != bilanz.meldungenJeText.cend(); ++it)
             qInfo("    %6d  %s", it.value(), qPrintable(it.key()));
-        qInfo("  xmax zwischen %s und %s", ZahlZuText(bilanz.kleinstesXmax).c_str(),
+        qInfo("  xmax zwischen %s und %s",
+            ZahlZuText(bilanz.kleinstesXmax).c_str(),
             ZahlZuText(bilanz.groesstesXmax).c_str());
     }
 
@@ -929,11 +1029,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_VERIFY(!form->Stand().ersterPaint);
 
-        bruchfelder = {form->Editz1Re, form->Editz1Im, form->Editz2Re, form->Editz2Im,
-            form->EditzRe, form->EditzIm};
+        bruchfelder = {form->Editz1Re,
+            form->Editz1Im,
+            form->Editz2Re,
+            form->Editz2Im,
+            form->EditzRe,
+            form->EditzIm};
         abstandsfelder = {form->Editxscl, form->Edityscl};
-        knoepfe = {form->ButtonBerechneBruch, form->ButtonStarteIter, form->ButtonZgleichNull,
-            form->ButtonIteriere, form->ButtonGleichungLoesen};
+        knoepfe = {form->ButtonBerechneBruch,
+            form->ButtonStarteIter,
+            form->ButtonZgleichNull,
+            form->ButtonIteriere,
+            form->ButtonGleichungLoesen};
         kontrollkaestchen = {
             form->CheckBoxRaster, form->CheckBoxZ2Zeichnen, form->CheckBoxVerbindeOP};
         radioknoepfe = form->MethodeGruppe->buttons() + form->OpGruppe->buttons();
@@ -985,8 +1092,10 @@ private slots:
         QToolButton* knopf = heraus ? form->SpeedButtonZoomOut : form->SpeedButtonZoomIn;
         const QString beschreibung = Name(knopf) + QStringLiteral(" bis zum Ende");
         for (int i = 0; i < 40000 && verstoss.isEmpty(); ++i) {
-            Fuehre(QStringLiteral("Zoom bis zum Ende"), beschreibung,
-                heraus ? Befehl::ZoomOut : Befehl::ZoomIn, [&] { knopf->click(); });
+            Fuehre(QStringLiteral("Zoom bis zum Ende"),
+                beschreibung,
+                heraus ? Befehl::ZoomOut : Befehl::ZoomIn,
+                [&] { knopf->click(); });
             // A redraw of a huge view can overflow before the doubling does.
             const bool amEnde = heraus
                 ? letzterFehler == Ueberlauf && form->Stand().xmax == vorher.xmax

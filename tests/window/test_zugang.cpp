@@ -24,7 +24,7 @@ QString Zugangstext(QWidget* w, QAccessible::Text art)
     return schnittstelle ? schnittstelle->text(art) : QStringLiteral("<keine Schnittstelle>");
 }
 
-} // namespace
+}  // namespace
 
 class TestZugang : public QObject {
     Q_OBJECT
@@ -127,13 +127,17 @@ private slots:
             {"EditzIm", "Ergebnis: Imaginärteil", ergebnis},
             {"EditZBetrag", "Betrag von z", "Betragsquadrat in Klammern, dann der Betrag"},
             {"PaintBox1", "Zeichenfläche der komplexen Zahlenebene", "Leere Zeichenfläche"},
-            {"SpeedButtonZoomOut", "Grafikbereich größer",
+            {"SpeedButtonZoomOut",
+                "Grafikbereich größer",
                 "Verdoppelt den gezeigten Bereich und beginnt die Bahn neu"},
-            {"SpeedButtonZoomIn", "Grafikbereich kleiner",
+            {"SpeedButtonZoomIn",
+                "Grafikbereich kleiner",
                 "Halbiert den gezeigten Bereich und beginnt die Bahn neu"},
-            {"SpeedButton1", "Grafik in die Zwischenablage kopieren",
+            {"SpeedButton1",
+                "Grafik in die Zwischenablage kopieren",
                 "Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel"},
-            {"SpeedButtonGrafikReset", "Grafik neu zeichnen",
+            {"SpeedButtonGrafikReset",
+                "Grafik neu zeichnen",
                 "Zeichnet das leere Koordinatensystem neu"},
             {"GroupBoxOps", "Operationen mit z1, z2", ""},
             {"GroupBoxIteration", "Iteration", ""},
@@ -149,7 +153,8 @@ private slots:
             {"RadioGroupOp3", "z1 / z2", "Quotient"},
             {"RadioGroupOp4", "Kürze z1", "z1 gekürzt"},
             {"RadioGroupOp5", "z1 ^ Re(z2)", "z1 hoch Realteil von z2"},
-            {"ButtonBerechneBruch", "Berechne",
+            {"ButtonBerechneBruch",
+                "Berechne",
                 "Berechnet die gewählte Operation mit z1 und z2; ebenso die Eingabetaste in einem "
                 "Bruchfeld"},
             {"ButtonStarteIter", "Start", "Beginnt die Iteration beim Ergebnis z"},
@@ -157,10 +162,12 @@ private slots:
             {"ButtonIteriere", "Iteriere", "Ein Schritt z(n+1) = z(n)² + z2"},
             {"ButtonGleichungLoesen", "Löse", "Löst x^n = z2 und zeichnet die Wurzeln"},
             // The focus rests in the list's own line edit.
-            {"ComboBoxHochN.lineEdit", "Exponent n",
+            {"ComboBoxHochN.lineEdit",
+                "Exponent n",
                 "Exponent n der Gleichung x^n = z2, von 2 bis 16"},
             {"CheckBoxZ2Zeichnen", "zeichne z2", "Zeichnet z2 als grünen Punkt zu den Wurzeln"},
-            {"CheckBoxVerbindeOP", "verbinde O mit Xi",
+            {"CheckBoxVerbindeOP",
+                "verbinde O mit Xi",
                 "Zeichnet Strahlen vom Ursprung O zu den Wurzeln"},
             {"Memo1", "Wurzeln", "Winkel und Radius der ersten Wurzel, dann alle Wurzeln"},
             {"CheckBoxRaster", "Raster", "Zeichnet beim nächsten Neuzeichnen ein Raster"},
@@ -201,7 +208,7 @@ private slots:
         QVERIFY(!Zugangstext(form.get(), QAccessible::Name).isEmpty());
         int gezaehlt = 0;
         for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (w->window() != form.get()) // the exponent list's popup
+            if (w->window() != form.get())  // the exponent list's popup
                 continue;
             const bool benannt =
                 !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
@@ -231,7 +238,7 @@ private slots:
             labels << label->text(QAccessible::Name);
         // The group box around it labels it as well.
         QCOMPARE(
-            labels, (QStringList {QStringLiteral("x hoch"), QStringLiteral("Gleichung lösen")}));
+            labels, (QStringList{QStringLiteral("x hoch"), QStringLiteral("Gleichung lösen")}));
         QCOMPARE(form->ComboBoxHochN->accessibleName(), QStringLiteral("Exponent n"));
     }
 
@@ -253,46 +260,46 @@ private slots:
         QTest::addColumn<QStringList>("kaesten");
         const QString start = QStringLiteral("Koordinatensystem von -2 bis 2 auf beiden Achsen");
         const QStringList keine;
-        QTest::newRow("vor dem ersten Paint") << QStringList {} << "Leere Zeichenfläche" << keine;
-        QTest::newRow("erster Paint") << QStringList {"zeige"} << start << keine;
+        QTest::newRow("vor dem ersten Paint") << QStringList{} << "Leere Zeichenfläche" << keine;
+        QTest::newRow("erster Paint") << QStringList{"zeige"} << start << keine;
         QTest::newRow("Raster, neu zeichnen")
-            << QStringList {"Raster", "neu zeichnen"} << start + ", mit Raster" << keine;
+            << QStringList{"Raster", "neu zeichnen"} << start + ", mit Raster" << keine;
         QTest::newRow("ungleiche Achsen")
-            << QStringList {"Im-Achse -1 bis 3", "neu zeichnen"}
+            << QStringList{"Im-Achse -1 bis 3", "neu zeichnen"}
             << "Koordinatensystem, Re-Achse von -2 bis 2, Im-Achse von -1 bis 3" << keine;
-        QTest::newRow("Start") << QStringList {"Start"}
+        QTest::newRow("Start") << QStringList{"Start"}
                                << start + "; Bahn mit 1 Punkt, letzter Punkt Re = 0, Im = 0"
                                << keine;
         QTest::newRow("Start, zweimal Iteriere")
-            << QStringList {"Start", "Iteriere", "Iteriere"}
+            << QStringList{"Start", "Iteriere", "Iteriere"}
             << start + "; Bahn mit 3 Punkten, letzter Punkt Re = -0,7, Im = 0,28" << keine;
         QTest::newRow("mit Brüchen: Start, Iteriere")
-            << QStringList {"Brüche", "Start", "Iteriere"}
+            << QStringList{"Brüche", "Start", "Iteriere"}
             << start + "; Bahn mit 2 Punkten, letzter Punkt Re = -0,3, Im = 0,7" << keine;
         QTest::newRow("Bahn verlässt die Ansicht")
-            << QStringList {"z2 = 2", "Start", "Iteriere", "Iteriere"}
+            << QStringList{"z2 = 2", "Start", "Iteriere", "Iteriere"}
             << start + "; Bahn mit 3 Punkten, letzter Punkt Re = 6, Im = 0 (außerhalb der Ansicht)"
             << keine;
         QTest::newRow("kleiner beginnt die Bahn neu")
-            << QStringList {"Start", "Iteriere", "kleiner"}
+            << QStringList{"Start", "Iteriere", "kleiner"}
             << "Koordinatensystem von -1 bis 1 auf beiden Achsen; Bahn mit 1 Punkt, letzter Punkt "
                "Re = 0, Im = 0"
             << keine;
         QTest::newRow("größer")
-            << QStringList {"größer"}
+            << QStringList{"größer"}
             << "Koordinatensystem von -4 bis 4 auf beiden Achsen; Bahn mit 1 Punkt, "
                "letzter Punkt Re = 0, Im = 0"
             << keine;
         QTest::newRow("neu zeichnen nimmt die Bahn weg")
-            << QStringList {"Start", "Iteriere", "neu zeichnen"} << start << keine;
+            << QStringList{"Start", "Iteriere", "neu zeichnen"} << start << keine;
         QTest::newRow("Löse x^2 = -4")
-            << QStringList {"z2 = -4", "n = 2", "Löse"}
+            << QStringList{"z2 = -4", "n = 2", "Löse"}
             << "Koordinatensystem von -2,34 bis 2,34 auf beiden Achsen; 2 Wurzeln von x^2 = z2 auf "
                "dem Kreis "
                "um 0: x0 mit Radius 2 und Winkel 90°; x1 mit Radius 2 und Winkel 270°"
             << keine;
         QTest::newRow("Löse x^4 = 1 mit Strahlen")
-            << QStringList {"z2 = 1", "n = 4", "Strahlen an", "Löse"}
+            << QStringList{"z2 = 1", "n = 4", "Strahlen an", "Löse"}
             << "Koordinatensystem von -1,17 bis 1,17 auf beiden Achsen; 4 Wurzeln von x^4 = z2 auf "
                "dem Kreis "
                "um 0: x0 mit Radius 1 und Winkel 0°; x1 mit Radius 1 und Winkel 90°; x2 mit Radius "
@@ -300,7 +307,7 @@ private slots:
                "Winkel 180°; x3 mit Radius 1 und Winkel 270°; Strahlen von O zu den Wurzeln"
             << keine;
         QTest::newRow("Löse x^2 = -4 mit z2")
-            << QStringList {"z2 = -4", "n = 2", "z2 zeichnen an", "Löse"}
+            << QStringList{"z2 = -4", "n = 2", "z2 zeichnen an", "Löse"}
             << "Koordinatensystem von -4,68 bis 4,68 auf beiden Achsen; 2 Wurzeln von x^2 = z2 auf "
                "dem Kreis "
                "um 0: x0 mit Radius 2 und Winkel 90°; x1 mit Radius 2 und Winkel 270°; z2 als "
@@ -308,7 +315,7 @@ private slots:
                "bei Re = -4, Im = 0"
             << keine;
         QTest::newRow("Löse x^5 = z2 vom Start")
-            << QStringList {"Löse"}
+            << QStringList{"Löse"}
             << "Koordinatensystem von -1,10797168313982 bis 1,10797168313982 auf beiden Achsen; 5 "
                "Wurzeln von "
                "x^5 = z2 auf dem Kreis um 0: x0 mit Radius 0,947 und Winkel 22,64°; x1 mit Radius "
@@ -318,12 +325,12 @@ private slots:
                "238,64°; x4 mit Radius 0,947 und Winkel 310,64°"
             << keine;
         QTest::newRow("nach dem Lösen neu zeichnen")
-            << QStringList {"z2 = -4", "n = 2", "Löse", "neu zeichnen"}
+            << QStringList{"z2 = -4", "n = 2", "Löse", "neu zeichnen"}
             << "Koordinatensystem von -2,34 bis 2,34 auf beiden Achsen" << keine;
         // The plot is wiped before the spacing is read; it stays white.
         QTest::newRow("Teilung kein Zahlwert")
-            << QStringList {"Start", "xscl = abc", "neu zeichnen"} << "Leere Zeichenfläche"
-            << QStringList {"Fehler: 'abc' ist kein gültiger Gleitkommawert."};
+            << QStringList{"Start", "xscl = abc", "neu zeichnen"} << "Leere Zeichenfläche"
+            << QStringList{"Fehler: 'abc' ist kein gültiger Gleitkommawert."};
     }
 
     void Zeichenflaeche()
