@@ -389,10 +389,10 @@ private slots:
         canvas->SetzeSchriftGroesse(8);
         const QString text = QStringLiteral("1,0");
         const QSize masse = canvas->TextExtent(text);
-        canvas->TextOut(-masse.width() / 2, 200, text);
+        const int halbeBreite = masse.width() / 2;  // whole pixels, as the labels centre
+        canvas->TextOut(-halbeBreite, 200, text);
         QVERIFY(!AllesWeiss(canvas->Bild()));
-        QVERIFY(
-            canvas->Position().x == static_cast<long double>(masse.width() - masse.width() / 2));
+        QVERIFY(canvas->Position().x == static_cast<long double>(masse.width() - halbeBreite));
     }
 
     // Mend: points far off the surface, beyond 32 and 64 bits and even at

@@ -395,7 +395,8 @@ private slots:
         QSize masse;
         Schriftbild(QStringLiteral("1,5"), masse);
         QVERIFY(canvas->Position().x == 190 - 8);
-        QVERIFY(canvas->Position().y == 47 - masse.height() / 2);
+        const int halbeHoehe = masse.height() / 2;  // whole pixels, as the labels centre
+        QVERIFY(canvas->Position().y == 47 - halbeHoehe);
     }
 
     // Mend: runs that would put more lines on the surface than it has pixels

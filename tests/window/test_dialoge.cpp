@@ -33,7 +33,7 @@ void SchliesseKastenGleich(Kastenbefund& befund)
         befund.titel = kasten->windowTitle();
         befund.text = kasten->text();
         befund.symbol = kasten->icon();
-        befund.knoepfe = kasten->buttons().size();
+        befund.knoepfe = static_cast<int>(kasten->buttons().size());
         befund.knopfText =
             kasten->buttons().value(0) ? kasten->buttons().value(0)->text() : QString();
         befund.mitte = kasten->geometry().center();

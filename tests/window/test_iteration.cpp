@@ -167,6 +167,8 @@ private slots:
         form->ButtonStarteIter->click();
         Schritte(2);
         const TKomplex zD = form->Stand().zD;
+        // A copy on purpose: the picture as it was before.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const QImage vorher = ZeichenCanvas->Bild();
         form->ButtonZgleichNull->click();
         QCOMPARE(form->EditzRe->text(), QStringLiteral("0/1"));
@@ -276,6 +278,8 @@ private slots:
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         Schritte(2);
+        // A copy on purpose: the picture as it was before.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const QImage vorher = ZeichenCanvas->Bild();
         form->LabelOp->setText(QStringLiteral("z1 + z2 ="));
         Eingabe(form->EditzRe, realteil, &TForm1::EditzReExit, *form);

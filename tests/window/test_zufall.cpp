@@ -993,7 +993,7 @@ class TestZufall : public QObject {
         qInfo("Saat %llu: %llu Aktionen in %.1f s, längste %lld ms (%s)",
             saat,
             aktionen,
-            ms / 1000.0,
+            static_cast<double>(ms) / 1000.0,
             bilanz.laengsteMs,
             qPrintable(bilanz.laengsteAktion));
         for (auto it = bilanz.aktionenJeArt.cbegin(); it != bilanz.aktionenJeArt.cend(); ++it)
