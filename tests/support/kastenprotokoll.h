@@ -5,8 +5,12 @@
 
 #include "VelorinU.h"
 
+#include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <QtGlobal>
+
+#include <memory>
 
 // The tests run without a display unless the caller chose a platform.
 inline const bool velorinOhneBildschirm = [] {
@@ -47,4 +51,44 @@ public:
 private:
     std::function<void(const QString&)> alteMeldung_, alterFehler_;
     QStringList kaesten_;
+};
+
+// Base of the window tests: every test gets a fresh window and box record.
+class Fenstertest : public QObject {
+protected:
+    enum class Zeigen { Nicht, Sichtbar, Aktiv };
+
+    // Sichtbar: exposed with its first paint done; Aktiv: also the active
+    // window, as the user's window is when typing into it.
+    [[nodiscard]] bool Beginne(Zeigen zeigen)
+    {
+        protokoll = std::make_unique<Kastenprotokoll>();
+        form = std::make_unique<TForm1>();
+        if (zeigen == Zeigen::Nicht)
+            return true;
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return false;
+        if (zeigen == Zeigen::Aktiv) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                return false;
+        }
+        return QTest::qWaitFor([this] { return !form->Stand().ersterPaint; });
+    }
+
+    // The window goes first (closing it may still show a box); the result
+    // names every box no test took, empty when there was none.
+    [[nodiscard]] QString Beende()
+    {
+        form.reset();
+        const QStringList unerwartet = protokoll->Nimm();
+        protokoll.reset();
+        return unerwartet.isEmpty()
+            ? QString()
+            : QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(QStringLiteral(" | "));
+    }
+
+    std::unique_ptr<Kastenprotokoll> protokoll;
+    std::unique_ptr<TForm1> form;
 };

@@ -20,11 +20,8 @@ constexpr QRgb weiss = 0xFFFFFFu, schwarz = 0x000000u, silber = 0xC0C0C0u, rot =
 
 }  // namespace
 
-class TestAnsicht : public QObject {
+class TestAnsicht : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     QRgb Pixel(int x, int y) const { return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu; }
 
@@ -39,24 +36,12 @@ class TestAnsicht : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(!form->Stand().ersterPaint);
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Abstandsfelder_data()

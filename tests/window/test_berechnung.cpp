@@ -22,11 +22,8 @@ const QString ueberlauf = QStringLiteral("Meldung: Ganzzahlüberlauf !!");
 
 }  // namespace
 
-class TestBerechnung : public QObject {
+class TestBerechnung : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     // Types the four parts and runs their exit handlers, as leaving the
     // fields for the button does.
@@ -60,19 +57,12 @@ class TestBerechnung : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Berechnung_data()

@@ -21,11 +21,8 @@ Bruch AlsPaar(TBruch b) { return {b.Zaehler, b.Nenner}; }
 
 }  // namespace
 
-class TestEingabe : public QObject {
+class TestEingabe : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     QLineEdit* Feld(const QString& name) const { return form->findChild<QLineEdit*>(name); }
 
@@ -57,23 +54,12 @@ class TestEingabe : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Teilen_data()

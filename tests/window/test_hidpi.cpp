@@ -21,11 +21,8 @@ QRgb Rgb(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFFu
 
 }  // namespace
 
-class TestHidpi : public QObject {
+class TestHidpi : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     // The plot as the screen shows it, in device pixels.
     QImage Bildschirm()
@@ -35,22 +32,12 @@ class TestHidpi : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(!form->Stand().ersterPaint);
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Sichtbar)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void FensterSkaliertAlsGanzes()

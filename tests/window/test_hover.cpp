@@ -58,11 +58,8 @@ void VersteckeHinweis()
 
 }  // namespace
 
-class TestHover : public QObject {
+class TestHover : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     void SendeHinweis(QPoint p)
     {
@@ -71,25 +68,13 @@ class TestHover : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(!form->Stand().ersterPaint);
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
     void cleanup()
     {
         VersteckeHinweis();
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     // The text alone, over views the program can reach and some it cannot.

@@ -35,11 +35,8 @@ void Eingabe(QLineEdit* feld, const QString& text, void (TForm1::*exit)(), TForm
 
 }  // namespace
 
-class TestIteration : public QObject {
+class TestIteration : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
 
@@ -50,21 +47,13 @@ class TestIteration : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Sichtbar)); }
 
     // Every box a test expects it takes; any left over was unexpected.
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet.join(QStringLiteral(" | "))));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void StartZeichnetStartpunkt()

@@ -21,11 +21,8 @@ const QRgb grau = 0x808080u;
 
 }  // namespace
 
-class TestLoeser : public QObject {
+class TestLoeser : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
     QStringList Zeilen() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
@@ -42,21 +39,13 @@ class TestLoeser : public QObject {
     void SetzeN(int n) { form->ComboBoxHochN->setCurrentIndex(n - 2); }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Sichtbar)); }
 
     // No solve here shows a box.
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet.join(QStringLiteral(" | "))));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Liste_data()

@@ -21,11 +21,8 @@ QString Bruchtext(TBruch b)
 
 }  // namespace
 
-class TestReturn : public QObject {
+class TestReturn : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     TBruch& Ziel(const QString& feld)
     {
@@ -58,23 +55,12 @@ class TestReturn : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Eingabetaste_data()

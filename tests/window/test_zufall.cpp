@@ -294,11 +294,9 @@ enum class Befehl {
 
 }  // namespace
 
-class TestZufall : public QObject {
+class TestZufall : public Fenstertest {
     Q_OBJECT
 
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
     std::mt19937_64 zufall;
     std::unique_ptr<Wachhund> wachhund;
 
@@ -1021,13 +1019,7 @@ class TestZufall : public QObject {
 private slots:
     void init()
     {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTRY_VERIFY(!form->Stand().ersterPaint);
+        QVERIFY(Beginne(Zeigen::Aktiv));
 
         bruchfelder = {form->Editz1Re,
             form->Editz1Im,

@@ -26,11 +26,8 @@ QString Zugangstext(QWidget* w, QAccessible::Text art)
 
 }  // namespace
 
-class TestZugang : public QObject {
+class TestZugang : public Fenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Kastenprotokoll> protokoll;
-    std::unique_ptr<TForm1> form;
 
     QString Beschreibung() { return Zugangstext(form->PaintBox1, QAccessible::Description); }
 
@@ -90,19 +87,12 @@ class TestZugang : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        protokoll = std::make_unique<Kastenprotokoll>();
-        form = std::make_unique<TForm1>();
-    }
+    void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
     void cleanup()
     {
-        form.reset();
-        const QStringList unerwartet = protokoll->Nimm();
-        protokoll.reset();
-        QVERIFY2(unerwartet.isEmpty(),
-            qPrintable(QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(" | ")));
+        const QString rest = Beende();
+        QVERIFY2(rest.isEmpty(), qPrintable(rest));
     }
 
     void Namen_data()
