@@ -236,87 +236,38 @@ TForm1::~TForm1()
 
 void TForm1::ErzeugeSteuerelemente()
 {
+    // One control a line, as in the layout table: object name, left, top,
+    // width, height, text, font, colour.
+    // clang-format off
     const QColor rot(255, 0, 0), blau(0, 0, 255);
     const QString punkt = QStringLiteral("• ");
 
-    Label5 = NeuesLabel(this,
-        "Label5",
-        328,
-        8,
-        257,
-        19,
-        QStringLiteral("Rechnen mit komplexen Zahlen"),
-        Schrift(Tahoma, 16, fett),
-        blau);
-    Label1 = NeuesLabel(this,
-        "Label1",
-        104,
-        40,
-        340,
-        13,
-        QStringLiteral("Eingaben (müssen ganze Zahlen oder Brüche sein, z.B.   4/9 )"),
-        Schrift(Tahoma, 11, fett),
-        rot);
-    Label7 = NeuesLabel(
-        this, "Label7", 72, 59, 28, 16, QStringLiteral("z1 ="), Schrift(MsSansSerif, 13, fett));
-    Editz1Re = NeuesEdit(
-        this, "Editz1Re", 104, 56, 249, 23, QStringLiteral("-3/10"), Schrift(Arial, 12, fett));
-    Label2 = NeuesLabel(
-        this, "Label2", 354, 56, 25, 20, QStringLiteral("+ i "), Schrift(MsSansSerif, 16, fett));
+    Label5 = NeuesLabel(this, "Label5", 328, 8, 257, 19, QStringLiteral("Rechnen mit komplexen Zahlen"),
+                        Schrift(Tahoma, 16, fett), blau);
+    Label1 = NeuesLabel(this, "Label1", 104, 40, 340, 13,
+                        QStringLiteral("Eingaben (müssen ganze Zahlen oder Brüche sein, z.B.   4/9 )"),
+                        Schrift(Tahoma, 11, fett), rot);
+    Label7 = NeuesLabel(this, "Label7", 72, 59, 28, 16, QStringLiteral("z1 ="), Schrift(MsSansSerif, 13, fett));
+    Editz1Re = NeuesEdit(this, "Editz1Re", 104, 56, 249, 23, QStringLiteral("-3/10"), Schrift(Arial, 12, fett));
+    Label2 = NeuesLabel(this, "Label2", 354, 56, 25, 20, QStringLiteral("+ i "), Schrift(MsSansSerif, 16, fett));
     Label12 = NeuesLabel(this, "Label12", 376, 59, 8, 15, punkt, Schrift(Symbol, 12));
-    Editz1Im = NeuesEdit(
-        this, "Editz1Im", 384, 56, 249, 23, QStringLiteral("7/10"), Schrift(Arial, 12, fett));
-    Label8 = NeuesLabel(
-        this, "Label8", 72, 83, 28, 16, QStringLiteral("z2 ="), Schrift(MsSansSerif, 13, fett));
-    Editz2Re = NeuesEdit(
-        this, "Editz2Re", 104, 80, 249, 23, QStringLiteral("-3/10"), Schrift(Arial, 12, fett));
-    Label3 = NeuesLabel(
-        this, "Label3", 354, 80, 20, 20, QStringLiteral("+ i"), Schrift(MsSansSerif, 16, fett));
+    Editz1Im = NeuesEdit(this, "Editz1Im", 384, 56, 249, 23, QStringLiteral("7/10"), Schrift(Arial, 12, fett));
+    Label8 = NeuesLabel(this, "Label8", 72, 83, 28, 16, QStringLiteral("z2 ="), Schrift(MsSansSerif, 13, fett));
+    Editz2Re = NeuesEdit(this, "Editz2Re", 104, 80, 249, 23, QStringLiteral("-3/10"), Schrift(Arial, 12, fett));
+    Label3 = NeuesLabel(this, "Label3", 354, 80, 20, 20, QStringLiteral("+ i"), Schrift(MsSansSerif, 16, fett));
     Label10 = NeuesLabel(this, "Label10", 376, 83, 8, 15, punkt, Schrift(Symbol, 12));
-    Editz2Im = NeuesEdit(
-        this, "Editz2Im", 384, 80, 249, 23, QStringLiteral("7/10"), Schrift(Arial, 12, fett));
-    Label6 = NeuesLabel(this,
-        "Label6",
-        104,
-        104,
-        64,
-        13,
-        QStringLiteral("Ergebnisse:"),
-        Schrift(Tahoma, 11, fett),
-        rot);
-    LabelOp = NeuesLabel(this,
-        "LabelOp",
-        35,
-        123,
-        59,
-        16,
-        QStringLiteral("z1 + z2 ="),
-        Schrift(MsSansSerif, 13, fett));
-    EditzRe = NeuesEdit(
-        this, "EditzRe", 104, 120, 401, 23, QStringLiteral("0/1"), Schrift(Arial, 12, fett));
-    Label4 = NeuesLabel(
-        this, "Label4", 509, 120, 20, 20, QStringLiteral("+ i"), Schrift(MsSansSerif, 16, fett));
+    Editz2Im = NeuesEdit(this, "Editz2Im", 384, 80, 249, 23, QStringLiteral("7/10"), Schrift(Arial, 12, fett));
+    Label6 = NeuesLabel(this, "Label6", 104, 104, 64, 13, QStringLiteral("Ergebnisse:"), Schrift(Tahoma, 11, fett), rot);
+    LabelOp = NeuesLabel(this, "LabelOp", 35, 123, 59, 16, QStringLiteral("z1 + z2 ="), Schrift(MsSansSerif, 13, fett));
+    EditzRe = NeuesEdit(this, "EditzRe", 104, 120, 401, 23, QStringLiteral("0/1"), Schrift(Arial, 12, fett));
+    Label4 = NeuesLabel(this, "Label4", 509, 120, 20, 20, QStringLiteral("+ i"), Schrift(MsSansSerif, 16, fett));
     Label11 = NeuesLabel(this, "Label11", 532, 123, 8, 15, punkt, Schrift(Symbol, 12));
-    EditzIm = NeuesEdit(
-        this, "EditzIm", 542, 120, 427, 23, QStringLiteral("0/1"), Schrift(Arial, 12, fett));
-    Label_z1_Betrag = NeuesLabel(this,
-        "Label_z1_Betrag",
-        50,
-        147,
-        37,
-        16,
-        QStringLiteral("| z | = "),
-        Schrift(Arial, 13, fett));
-    Label9 =
-        NeuesLabel(this, "Label9", 90, 147, 10, 20, QStringLiteral("√"), Schrift(Symbol, 16, fett));
-    EditZBetrag = NeuesEdit(this,
-        "EditZBetrag",
-        104,
-        144,
-        465,
-        23,
-        QStringLiteral("( 0 ) = 0"),
-        Schrift(Arial, 12, fett));
+    EditzIm = NeuesEdit(this, "EditzIm", 542, 120, 427, 23, QStringLiteral("0/1"), Schrift(Arial, 12, fett));
+    Label_z1_Betrag = NeuesLabel(this, "Label_z1_Betrag", 50, 147, 37, 16, QStringLiteral("| z | = "),
+                                 Schrift(Arial, 13, fett));
+    Label9 = NeuesLabel(this, "Label9", 90, 147, 10, 20, QStringLiteral("√"), Schrift(Symbol, 16, fett));
+    EditZBetrag = NeuesEdit(this, "EditZBetrag", 104, 144, 465, 23, QStringLiteral("( 0 ) = 0"),
+                            Schrift(Arial, 12, fett));
     EditZBetrag->setReadOnly(true);
     for (QLabel* weiss : {Label1, Label6}) {
         SetzeFarbe(weiss, QPalette::Window, Qt::white);
@@ -327,106 +278,44 @@ void TForm1::ErzeugeSteuerelemente()
     auto* gruppenStil = new QCommonStyle;
     gruppenStil->setParent(this);
 
-    GroupBoxOps = NeueGruppe(this,
-        gruppenStil,
-        "GroupBoxOps",
-        3,
-        176,
-        184,
-        417,
-        QStringLiteral("  Operationen mit z1, z2 "),
-        Schrift(Arial, 13, fett),
-        QColor(255, 243, 232));
-    GroupBoxIteration = NeueGruppe(this,
-        gruppenStil,
-        "GroupBoxIteration",
-        192,
-        176,
-        121,
-        417,
-        QStringLiteral("  Iteration  "),
-        Schrift(Arial, 13, fett),
-        QColor(244, 255, 244));
-    GroupBoxGleichungLoesen = NeueGruppe(this,
-        gruppenStil,
-        "GroupBoxGleichungLoesen",
-        316,
-        176,
-        256,
-        417,
-        QStringLiteral("  Gleichung lösen  "),
-        Schrift(Arial, 13, fett),
-        QColor(255, 242, 242));
-    GroupBoxGrafik = NeueGruppe(this,
-        gruppenStil,
-        "GroupBoxGrafik",
-        576,
-        153,
-        401,
-        440,
-        QStringLiteral("  Grafische Darstellung  "),
-        Schrift(MsSansSerif, 13, fett),
-        QColor(255, 244, 255));
+    GroupBoxOps = NeueGruppe(this, gruppenStil, "GroupBoxOps", 3, 176, 184, 417,
+                             QStringLiteral("  Operationen mit z1, z2 "), Schrift(Arial, 13, fett),
+                             QColor(255, 243, 232));
+    GroupBoxIteration = NeueGruppe(this, gruppenStil, "GroupBoxIteration", 192, 176, 121, 417,
+                                   QStringLiteral("  Iteration  "), Schrift(Arial, 13, fett),
+                                   QColor(244, 255, 244));
+    GroupBoxGleichungLoesen = NeueGruppe(this, gruppenStil, "GroupBoxGleichungLoesen", 316, 176, 256,
+                                         417, QStringLiteral("  Gleichung lösen  "),
+                                         Schrift(Arial, 13, fett), QColor(255, 242, 242));
+    GroupBoxGrafik = NeueGruppe(this, gruppenStil, "GroupBoxGrafik", 576, 153, 401, 440,
+                                QStringLiteral("  Grafische Darstellung  "),
+                                Schrift(MsSansSerif, 13, fett), QColor(255, 244, 255));
 
     // Operations.
-    RadioGroupBruchDezimal = NeueRadioGruppe(GroupBoxOps,
-        gruppenStil,
-        "RadioGroupBruchDezimal",
-        32,
-        32,
-        121,
-        81,
-        QStringLiteral("   Methode   "),
-        {"dezimal", "mit Brüchen"},
-        MethodeGruppe);
-    RadioGroupOp = NeueRadioGruppe(GroupBoxOps,
-        gruppenStil,
-        "RadioGroupOp",
-        32,
-        128,
-        121,
-        137,
-        QStringLiteral("  Berechnungen  "),
-        {"z1 + z2", "z1 - z2", "z1 * z2", "z1 / z2", "Kürze z1", "z1 ^ Re(z2)"},
-        OpGruppe);
-    ButtonBerechneBruch = NeuerKnopf(
-        GroupBoxOps, "ButtonBerechneBruch", 48, 280, 81, 25, QStringLiteral("Berechne "));
+    RadioGroupBruchDezimal =
+        NeueRadioGruppe(GroupBoxOps, gruppenStil, "RadioGroupBruchDezimal", 32, 32, 121, 81,
+                        QStringLiteral("   Methode   "), {"dezimal", "mit Brüchen"}, MethodeGruppe);
+    RadioGroupOp = NeueRadioGruppe(GroupBoxOps, gruppenStil, "RadioGroupOp", 32, 128, 121, 137,
+                                   QStringLiteral("  Berechnungen  "),
+                                   {"z1 + z2", "z1 - z2", "z1 * z2", "z1 / z2", "Kürze z1", "z1 ^ Re(z2)"},
+                                   OpGruppe);
+    ButtonBerechneBruch = NeuerKnopf(GroupBoxOps, "ButtonBerechneBruch", 48, 280, 81, 25,
+                                     QStringLiteral("Berechne "));
 
     // Iteration.
-    Label1Iterformel = NeuesLabel(GroupBoxIteration,
-        "Label1Iterformel",
-        9,
-        41,
-        99,
-        16,
-        QStringLiteral("z(n+1)=z(n)²+z2 "),
-        Schrift(Arial, 13, fett | unterstrichen));
-    LabelN = NeuesLabel(GroupBoxIteration,
-        "LabelN",
-        16,
-        81,
-        33,
-        16,
-        QStringLiteral("n = 0"),
-        Schrift(MsSansSerif, 13, fett));
-    ButtonStarteIter =
-        NeuerKnopf(GroupBoxIteration, "ButtonStarteIter", 8, 104, 49, 25, QStringLiteral("Start"));
-    ButtonZgleichNull =
-        NeuerKnopf(GroupBoxIteration, "ButtonZgleichNull", 8, 136, 49, 25, QStringLiteral("z = 0"));
-    ButtonIteriere =
-        NeuerKnopf(GroupBoxIteration, "ButtonIteriere", 8, 168, 73, 25, QStringLiteral("Iteriere"));
+    Label1Iterformel = NeuesLabel(GroupBoxIteration, "Label1Iterformel", 9, 41, 99, 16,
+                                  QStringLiteral("z(n+1)=z(n)²+z2 "), Schrift(Arial, 13, fett | unterstrichen));
+    LabelN = NeuesLabel(GroupBoxIteration, "LabelN", 16, 81, 33, 16, QStringLiteral("n = 0"),
+                        Schrift(MsSansSerif, 13, fett));
+    ButtonStarteIter = NeuerKnopf(GroupBoxIteration, "ButtonStarteIter", 8, 104, 49, 25, QStringLiteral("Start"));
+    ButtonZgleichNull = NeuerKnopf(GroupBoxIteration, "ButtonZgleichNull", 8, 136, 49, 25, QStringLiteral("z = 0"));
+    ButtonIteriere = NeuerKnopf(GroupBoxIteration, "ButtonIteriere", 8, 168, 73, 25, QStringLiteral("Iteriere"));
 
     // Equation solver.
-    ButtonGleichungLoesen = NeuerKnopf(
-        GroupBoxGleichungLoesen, "ButtonGleichungLoesen", 24, 26, 57, 25, QStringLiteral("Löse"));
-    Labelzzhoch = NeuesLabel(GroupBoxGleichungLoesen,
-        "Labelzzhoch",
-        96,
-        29,
-        17,
-        18,
-        QStringLiteral("x^"),
-        Schrift(Arial, 15, fett));
+    ButtonGleichungLoesen =
+        NeuerKnopf(GroupBoxGleichungLoesen, "ButtonGleichungLoesen", 24, 26, 57, 25, QStringLiteral("Löse"));
+    Labelzzhoch = NeuesLabel(GroupBoxGleichungLoesen, "Labelzzhoch", 96, 29, 17, 18, QStringLiteral("x^"),
+                             Schrift(Arial, 15, fett));
     ComboBoxHochN = Neu<QComboBox>(GroupBoxGleichungLoesen, "ComboBoxHochN", 118, 28, 45, 24);
     ComboBoxHochN->setFont(Schrift(Arial, 13, fett));
     // Editable through its own line edit: setEditable would build the popup
@@ -436,28 +325,12 @@ void TForm1::ErzeugeSteuerelemente()
     ComboBoxHochN->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 2; i <= 16; ++i)
         ComboBoxHochN->addItem(QString::number(i));
-    Labelgleichz2 = NeuesLabel(GroupBoxGleichungLoesen,
-        "Labelgleichz2",
-        170,
-        29,
-        29,
-        18,
-        QStringLiteral("= z2"),
-        Schrift(Arial, 15, fett));
-    CheckBoxZ2Zeichnen = NeueCheckBox(GroupBoxGleichungLoesen,
-        "CheckBoxZ2Zeichnen",
-        21,
-        64,
-        92,
-        17,
-        QStringLiteral("zeichne z2"));
-    CheckBoxVerbindeOP = NeueCheckBox(GroupBoxGleichungLoesen,
-        "CheckBoxVerbindeOP",
-        120,
-        64,
-        121,
-        17,
-        QStringLiteral("verbinde  O mit Xi "));
+    Labelgleichz2 = NeuesLabel(GroupBoxGleichungLoesen, "Labelgleichz2", 170, 29, 29, 18, QStringLiteral("= z2"),
+                               Schrift(Arial, 15, fett));
+    CheckBoxZ2Zeichnen = NeueCheckBox(GroupBoxGleichungLoesen, "CheckBoxZ2Zeichnen", 21, 64, 92, 17,
+                                      QStringLiteral("zeichne z2"));
+    CheckBoxVerbindeOP = NeueCheckBox(GroupBoxGleichungLoesen, "CheckBoxVerbindeOP", 120, 64, 121, 17,
+                                      QStringLiteral("verbinde  O mit Xi "));
     Memo1 = Neu<QPlainTextEdit>(GroupBoxGleichungLoesen, "Memo1", 8, 84, 238, 328);
     Memo1->setFont(Schrift(Arial, 13, fett));
     Memo1->setReadOnly(true);
@@ -465,57 +338,20 @@ void TForm1::ErzeugeSteuerelemente()
     Memo1->setTabChangesFocus(true);
 
     // Plot and view.
-    CheckBoxRaster =
-        NeueCheckBox(GroupBoxGrafik, "CheckBoxRaster", 18, 26, 71, 17, QStringLiteral("Raster :"));
-    Labelxscl = NeuesLabel(GroupBoxGrafik,
-        "Labelxscl",
-        95,
-        26,
-        31,
-        15,
-        QStringLiteral("xscl="),
-        Schrift(Arial, 12, fett));
-    Editxscl = NeuesEdit(GroupBoxGrafik,
-        "Editxscl",
-        126,
-        23,
-        43,
-        23,
-        QStringLiteral("0,5"),
-        Schrift(Arial, 12, fett));
-    Labelyscl = NeuesLabel(GroupBoxGrafik,
-        "Labelyscl",
-        175,
-        26,
-        30,
-        15,
-        QStringLiteral("yscl="),
-        Schrift(Arial, 12, fett));
-    Edityscl = NeuesEdit(GroupBoxGrafik,
-        "Edityscl",
-        206,
-        23,
-        43,
-        23,
-        QStringLiteral("0,5"),
-        Schrift(Arial, 12, fett));
-    SpeedButtonZoomOut = NeuerGlyphKnopf(GroupBoxGrafik,
-        "SpeedButtonZoomOut",
-        282,
-        16,
-        Glyphen::LupeMinus(),
-        QStringLiteral("Grafikbereich größer"));
-    SpeedButtonZoomIn = NeuerGlyphKnopf(GroupBoxGrafik,
-        "SpeedButtonZoomIn",
-        306,
-        16,
-        Glyphen::LupePlus(),
-        QStringLiteral("Grafikbereich kleiner"));
+    CheckBoxRaster = NeueCheckBox(GroupBoxGrafik, "CheckBoxRaster", 18, 26, 71, 17, QStringLiteral("Raster :"));
+    Labelxscl = NeuesLabel(GroupBoxGrafik, "Labelxscl", 95, 26, 31, 15, QStringLiteral("xscl="), Schrift(Arial, 12, fett));
+    Editxscl = NeuesEdit(GroupBoxGrafik, "Editxscl", 126, 23, 43, 23, QStringLiteral("0,5"), Schrift(Arial, 12, fett));
+    Labelyscl = NeuesLabel(GroupBoxGrafik, "Labelyscl", 175, 26, 30, 15, QStringLiteral("yscl="), Schrift(Arial, 12, fett));
+    Edityscl = NeuesEdit(GroupBoxGrafik, "Edityscl", 206, 23, 43, 23, QStringLiteral("0,5"), Schrift(Arial, 12, fett));
+    SpeedButtonZoomOut = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonZoomOut", 282, 16, Glyphen::LupeMinus(),
+                                         QStringLiteral("Grafikbereich größer"));
+    SpeedButtonZoomIn = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonZoomIn", 306, 16, Glyphen::LupePlus(),
+                                        QStringLiteral("Grafikbereich kleiner"));
     SpeedButton1 = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButton1", 338, 16, Glyphen::Klemmbrett());
-    SpeedButtonGrafikReset =
-        NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonGrafikReset", 370, 16, Glyphen::Kreuz());
+    SpeedButtonGrafikReset = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonGrafikReset", 370, 16, Glyphen::Kreuz());
     PaintBox1 = Neu<TPaintBox>(GroupBoxGrafik, "PaintBox1", 10, 50, 380, 380);
     PaintBox1->setFocusPolicy(Qt::NoFocus);
+    // clang-format on
 }
 
 void TForm1::SetzeTabReihenfolge()
