@@ -1,6 +1,6 @@
 // Fractions: greatest common divisor, reduction, the four operations, the
 // -2^63 corner of the integer rules and the overflow warning at its border.
-#include "UKomplexK.h"
+#include "zahltest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,50 +10,14 @@
 #include <string>
 #include <vector>
 
-bool operator==(const TBruch& x, const TBruch& y)
-{
-    return x.Zaehler == y.Zaehler && x.Nenner == y.Nenner;
-}
-
-void PrintTo(const TBruch& x, std::ostream* os) { *os << x.Zaehler << "/" << x.Nenner; }
-
 namespace {
+
+using namespace zahltest;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();  // -2^63
 constexpr std::int64_t kZwei31 = std::int64_t{1} << 31;
 constexpr std::int64_t kZwei32 = std::int64_t{1} << 32;
 constexpr std::int64_t kZwei62 = std::int64_t{1} << 62;
-
-const char* const kUeberlauf = "Ganzzahlüberlauf !!";
-const char* const kDivNull = "Division durch Null";
-const char* const kGleitDivNull = "Gleitkommadivision durch Null";
-const char* const kUngueltig = "Ungültige Gleitkommaoperation";
-
-template <typename Row>
-std::string zeilenName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-// A row prints as its name, which keeps test listings readable.
-template <typename Row>
-void druckeName(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-// Records every message in order; each test starts and ends without a receiver.
-template <typename Basis>
-class MitMeldungen : public Basis {
-protected:
-    void SetUp() override
-    {
-        SetzeMeldungsempfaenger([this](const std::string& t) { meldungen.push_back(t); });
-    }
-    void TearDown() override { SetzeMeldungsempfaenger(nullptr); }
-
-    std::vector<std::string> meldungen;
-};
 
 // ---------------------------------------------------------------- ggT
 

@@ -1,5 +1,5 @@
 // Complex arithmetic over extended reals, RundeAuf and KZuText.
-#include "UKomplexK.h"
+#include "zahltest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,11 @@
 
 namespace {
 
+using zahltest::fehlerVon;
+using zahltest::startwert;
+
 using Fehlertext::Ueberlauf;
 using Fehlertext::UngueltigeOperation;
-
-// The text of the Rechenfehler that f throws, or a marker when none.
-std::string fehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Rechenfehler& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
-
-// The start-up value of the window, -3/10 + 7/10 i, as its fields give it.
-const TKomplex startwert{-3.0L / 10.0L, 7.0L / 10.0L};
 
 // ---------------------------------------------------------------- binary ops
 

@@ -1,7 +1,7 @@
 // Complex fractions: results, and the number of overflow messages each
 // operation shows before its result or its error. Where a step fails, the
 // count tells which steps ran before it, so it pins the order of the steps.
-#include "UKomplexK.h"
+#include "zahltest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,64 +10,16 @@
 #include <string>
 #include <vector>
 
-bool operator==(const TBruch& x, const TBruch& y)
-{
-    return x.Zaehler == y.Zaehler && x.Nenner == y.Nenner;
-}
-
-bool operator==(const TKomplexBruch& x, const TKomplexBruch& y)
-{
-    return x.Re == y.Re && x.Im == y.Im;
-}
-
-void PrintTo(const TBruch& x, std::ostream* os) { *os << x.Zaehler << "/" << x.Nenner; }
-
-void PrintTo(const TKomplexBruch& z, std::ostream* os)
-{
-    PrintTo(z.Re, os);
-    *os << " + ";
-    PrintTo(z.Im, os);
-    *os << "·i";
-}
-
 namespace {
+
+using namespace zahltest;
 
 constexpr std::int64_t kZwei31 = std::int64_t{1} << 31;
 constexpr std::int64_t kZwei32 = std::int64_t{1} << 32;
 // Its square is the first one past 2^63.
 constexpr std::int64_t kGrenze = 3037000500;
 
-const char* const kUeberlauf = "Ganzzahlüberlauf !!";
-const char* const kDivNull = "Division durch Null";
-const char* const kGleitDivNull = "Gleitkommadivision durch Null";
-
 const TKomplexBruch kStart{{-3, 10}, {7, 10}};
-
-template <typename Row>
-std::string zeilenName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-// A row prints as its name, which keeps test listings readable.
-template <typename Row>
-void druckeName(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-// Records every message in order; each test starts and ends without a receiver.
-template <typename Basis>
-class MitMeldungen : public Basis {
-protected:
-    void SetUp() override
-    {
-        SetzeMeldungsempfaenger([this](const std::string& t) { meldungen.push_back(t); });
-    }
-    void TearDown() override { SetzeMeldungsempfaenger(nullptr); }
-
-    std::vector<std::string> meldungen;
-};
 
 // Runs f and checks either its result or its error text.
 template <typename T, typename F>

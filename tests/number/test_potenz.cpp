@@ -1,5 +1,5 @@
 // Argument, real powers and n-th roots over extended reals.
-#include "UKomplexK.h"
+#include "zahltest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,12 @@
 
 namespace {
 
+using zahltest::fehlerVon;
+using zahltest::startwert;
+
 using Fehlertext::DivisionDurchNullReal;
 using Fehlertext::Ueberlauf;
 using Fehlertext::UngueltigeOperation;
-
-std::string fehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Rechenfehler& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
-
-const TKomplex startwert{-3.0L / 10.0L, 7.0L / 10.0L};
 
 // sin of the extended value of pi: pi lies 5.0165e-20 below it.
 constexpr long double sinPiExt = -5.0165576126683320235e-20L;
