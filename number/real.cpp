@@ -17,6 +17,16 @@ long double pruefe(long double r)
         wirf(Fehlertext::Ueberlauf);
     return r;
 }
+// A logarithm of a negative number is invalid, that of 0 a division by 0.
+long double Logarithmierbar(long double x)
+{
+    if (x < 0.0L)
+        wirf(Fehlertext::UngueltigeOperation);
+    if (x == 0.0L)
+        wirf(Fehlertext::DivisionDurchNullReal);
+    return x;
+}
+
 }  // namespace
 
 namespace Real {
@@ -40,23 +50,8 @@ long double Wurzel(long double x)
     return pruefe(std::sqrt(x));
 }
 
-long double Ln(long double x)
-{
-    if (x < 0.0L)
-        wirf(Fehlertext::UngueltigeOperation);
-    if (x == 0.0L)
-        wirf(Fehlertext::DivisionDurchNullReal);
-    return pruefe(std::log(x));
-}
-
-long double Log2(long double x)
-{
-    if (x < 0.0L)
-        wirf(Fehlertext::UngueltigeOperation);
-    if (x == 0.0L)
-        wirf(Fehlertext::DivisionDurchNullReal);
-    return pruefe(std::log2(x));
-}
+long double Ln(long double x) { return pruefe(std::log(Logarithmierbar(x))); }
+long double Log2(long double x) { return pruefe(std::log2(Logarithmierbar(x))); }
 
 long double Exp(long double x) { return pruefe(std::exp(x)); }
 long double Sin(long double x) { return pruefe(std::sin(x)); }
