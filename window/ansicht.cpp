@@ -1,6 +1,7 @@
 // Start-up, the first paint and the view controls of the plot.
 #include "UKosK.h"
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +105,7 @@ void TForm1::SkalaExit(QLineEdit* feld, long double& ziel)
         return;
     v = PositiverAbstand(v);
     ziel = v;
-    feld->setText(QString::fromStdString(ZahlZuText(v)));
+    feld->setText(ZahlText(v));
 }
 
 void TForm1::EditxsclExit() { SkalaExit(Editxscl, stand_.xscl); }

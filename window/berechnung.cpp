@@ -1,19 +1,12 @@
 // The calculation command "Berechne ": one operation on z1 and z2, either
 // with extended reals or exactly with fractions.
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-
-QString Text(long double x) { return QString::fromStdString(ZahlZuText(x)); }
-
-QString BruchText(TBruch b, const char* strich)
-{
-    return Text(static_cast<long double>(b.Zaehler)) + QLatin1String(strich) +
-        Text(static_cast<long double>(b.Nenner));
-}
 
 enum Operation { Summe, Differenz, Produkt, Quotient, Kuerzen, Hoch };
 
@@ -23,20 +16,21 @@ void TForm1::SchreibeBetragDezimal()
 {
     const long double quadrat = KBetragQuadrat(stand_.zD);
     const long double betrag = KBetrag(stand_.zD);
-    EditZBetrag->setText(QLatin1Char('(') + Text(quadrat) + QLatin1String(") = ") + Text(betrag));
+    EditZBetrag->setText(
+        QLatin1Char('(') + ZahlText(quadrat) + QLatin1String(") = ") + ZahlText(betrag));
 }
 
 // Each use evaluates the squared modulus anew, so every overflow warning of
 // it shows once per use. The field is written only when all four succeeded.
 void TForm1::SchreibeBetragBruch()
 {
-    const QString zaehler = Text(static_cast<long double>(KBBetragQuadrat(stand_.zB).Zaehler));
-    const QString nenner = Text(static_cast<long double>(KBBetragQuadrat(stand_.zB).Nenner));
+    const QString zaehler = ZahlText(static_cast<long double>(KBBetragQuadrat(stand_.zB).Zaehler));
+    const QString nenner = ZahlText(static_cast<long double>(KBBetragQuadrat(stand_.zB).Nenner));
     const long double oben = static_cast<long double>(KBBetragQuadrat(stand_.zB).Zaehler);
     const long double unten = static_cast<long double>(KBBetragQuadrat(stand_.zB).Nenner);
     const long double betrag = Real::Wurzel(Real::Div(oben, unten));
     EditZBetrag->setText(QLatin1Char('(') + zaehler + QLatin1Char('/') + nenner +
-        QLatin1String(") = ") + Text(betrag));
+        QLatin1String(") = ") + ZahlText(betrag));
 }
 
 void TForm1::ButtonBerechneBruchClick()
@@ -47,10 +41,8 @@ void TForm1::ButtonBerechneBruchClick()
         if (MethodeIndex() == 0) {
             // Refreshed on every press, part by part: a zero denominator stops
             // the command with the earlier parts already refreshed.
-            s.z1D.Re = BruchZuZahl(s.z1B.Re);
-            s.z1D.Im = BruchZuZahl(s.z1B.Im);
-            s.z2D.Re = BruchZuZahl(s.z2B.Re);
-            s.z2D.Im = BruchZuZahl(s.z2B.Im);
+            SetzeDezimal(s.z1D, s.z1B);
+            SetzeDezimal(s.z2D, s.z2B);
             switch (op) {
             case Summe:
                 LabelOp->setText(QStringLiteral("z1 + z2 ="));
@@ -76,8 +68,8 @@ void TForm1::ButtonBerechneBruchClick()
                 s.zD = KPotenz(s.z1D, s.z2D.Re);
                 break;
             }
-            EditzRe->setText(Text(s.zD.Re));
-            EditzIm->setText(Text(s.zD.Im));
+            EditzRe->setText(ZahlText(s.zD.Re));
+            EditzIm->setText(ZahlText(s.zD.Im));
             SchreibeBetragDezimal();
         } else {
             switch (op) {

@@ -2,6 +2,7 @@
 // the plot, and the zoom buttons, which square the view around the origin
 // and start the orbit again.
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 #include "UKosK.h"
 
@@ -16,12 +17,6 @@ TKomplex AlsZahl(TKomplexBruch z)
     ergebnis.Re = BruchZuZahl(z.Re);
     ergebnis.Im = BruchZuZahl(z.Im);
     return ergebnis;
-}
-
-// The step with fractions writes "n / d", a blank on each side of the "/".
-QString BruchMitLuecken(TBruch b)
-{
-    return QString::fromStdString(ZahlZuText(b.Zaehler) + " / " + ZahlZuText(b.Nenner));
 }
 
 QString ZaehlerText(std::int32_t n) { return QString::fromStdString("n = " + GanzZuText(n)); }
@@ -110,20 +105,20 @@ void TForm1::ButtonIteriereClick()
         if (MethodeIndex() == 0) {
             // z2 reaches the decimal orbit only when it starts afresh.
             if (s.n == 0) {
-                s.z2D.Re = BruchZuZahl(s.z2B.Re);
-                s.z2D.Im = BruchZuZahl(s.z2B.Im);
+                SetzeDezimal(s.z2D, s.z2B);
             }
             s.zD = KAdd(KMul(s.zD, s.zD), s.z2D);
-            EditzRe->setText(QString::fromStdString(ZahlZuText(s.zD.Re)));
-            EditzIm->setText(QString::fromStdString(ZahlZuText(s.zD.Im)));
+            EditzRe->setText(ZahlText(s.zD.Re));
+            EditzIm->setText(ZahlText(s.zD.Im));
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             SchreibeBetragDezimal();
             ZeichneSchritt(*this, s.zD.Re, s.zD.Im);
         } else {
             s.zB = KBAdd(KBMul(s.zB, s.zB), s.z2B);
-            EditzRe->setText(BruchMitLuecken(s.zB.Re));
-            EditzIm->setText(BruchMitLuecken(s.zB.Im));
+            // With fractions the step writes a blank on each side of the "/".
+            EditzRe->setText(BruchText(s.zB.Re, " / "));
+            EditzIm->setText(BruchText(s.zB.Im, " / "));
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             // The modulus is a side line of the orbit: when it cannot be

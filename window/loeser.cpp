@@ -1,6 +1,7 @@
 // The equation solver: the n roots of x^n = z2, listed in Memo1 and drawn
 // as dots on their circle, optionally with rays from O and with z2 itself.
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 #include "UKosK.h"
 
@@ -49,8 +50,7 @@ void TForm1::ButtonGleichungLoesenClick()
         // The list's position decides, never its text: no selection gives 1.
         const int n = ComboBoxHochN->currentIndex() + 2;
         s.hochN = n;
-        s.z2D.Re = BruchZuZahl(s.z2B.Re);
-        s.z2D.Im = BruchZuZahl(s.z2B.Im);
+        SetzeDezimal(s.z2D, s.z2B);
         const TWurzeln loesung = KWurzeln(s.z2D, n);
         s.wurzeln = loesung.wurzeln;
         const long double radius = loesung.radius;

@@ -1,6 +1,7 @@
 // Accessibility: German names and descriptions for every control, and the
 // plot area's description, which tells in words what the plot shows.
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,16 +25,14 @@ void Benenne(QWidget* w, const QString& name, const QString& beschreibung = QStr
         w->setAccessibleDescription(beschreibung);
 }
 
-QString Zahl(long double x) { return QString::fromStdString(ZahlZuText(x)); }
-
 // Three decimals, as the root list writes them; a value too large to be
 // rounded keeps its digits.
 QString Gerundet(long double x)
 {
     try {
-        return Zahl(RundeAuf(x, 3));
+        return ZahlText(RundeAuf(x, 3));
     } catch (const Rechenfehler&) {
-        return Zahl(x);
+        return ZahlText(x);
     }
 }
 
@@ -171,12 +170,12 @@ void TForm1::BeschreibeAnsicht()
 {
     const TArbeitsstand& s = stand_;
     if (s.xmin == s.ymin && s.xmax == s.ymax)
-        ansichtText_ = QStringLiteral("Koordinatensystem von ") + Zahl(s.xmin) +
-            QStringLiteral(" bis ") + Zahl(s.xmax) + QStringLiteral(" auf beiden Achsen");
+        ansichtText_ = QStringLiteral("Koordinatensystem von ") + ZahlText(s.xmin) +
+            QStringLiteral(" bis ") + ZahlText(s.xmax) + QStringLiteral(" auf beiden Achsen");
     else
-        ansichtText_ = QStringLiteral("Koordinatensystem, Re-Achse von ") + Zahl(s.xmin) +
-            QStringLiteral(" bis ") + Zahl(s.xmax) + QStringLiteral(", Im-Achse von ") +
-            Zahl(s.ymin) + QStringLiteral(" bis ") + Zahl(s.ymax);
+        ansichtText_ = QStringLiteral("Koordinatensystem, Re-Achse von ") + ZahlText(s.xmin) +
+            QStringLiteral(" bis ") + ZahlText(s.xmax) + QStringLiteral(", Im-Achse von ") +
+            ZahlText(s.ymin) + QStringLiteral(" bis ") + ZahlText(s.ymax);
     if (s.raster)
         ansichtText_ += QStringLiteral(", mit Raster");
     bahnPunkte_ = 0;
