@@ -38,6 +38,25 @@ QFont Schrift(const QString& familie, int pixel, int stil = normal)
     return schrift;
 }
 
+// The field of an editable list shows only what was typed, never a
+// completion; typed text equal to an entry selects that entry, any other
+// text selects none. So what the list's position says is what the field
+// shows, or no position at all.
+void AuswahlFolgtText(QComboBox* liste)
+{
+    liste->setCompleter(nullptr);
+    QLineEdit* feld = liste->lineEdit();
+    QObject::connect(feld, &QLineEdit::textEdited, liste, [liste, feld](const QString& text) {
+        const int cursor = feld->cursorPosition();
+        // Selecting no entry empties the field; the typed text stays.
+        liste->setCurrentIndex(liste->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        if (feld->text() != text) {
+            feld->setText(text);
+            feld->setCursorPosition(cursor);
+        }
+    });
+}
+
 void SetzeFarbe(QWidget* w, QPalette::ColorRole rolle, QColor farbe)
 {
     QPalette palette = w->palette();
@@ -320,6 +339,7 @@ void TForm1::ErzeugeSteuerelemente()
     ComboBoxHochN->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 2; i <= 16; ++i)
         ComboBoxHochN->addItem(QString::number(i));
+    AuswahlFolgtText(ComboBoxHochN);
     Labelgleichz2 = NeuesLabel(GroupBoxGleichungLoesen, "Labelgleichz2", 170, 29, 29, 18, QStringLiteral("= z2"),
                                Schrift(Arial, 15, fett));
     CheckBoxZ2Zeichnen = NeueCheckBox(GroupBoxGleichungLoesen, "CheckBoxZ2Zeichnen", 21, 64, 92, 17,

@@ -47,8 +47,12 @@ void TForm1::ButtonGleichungLoesenClick()
 {
     Ausfuehren([this] {
         TArbeitsstand& s = stand_;
-        // The list's position decides, never its text: no selection gives 1.
-        const int n = ComboBoxHochN->currentIndex() + 2;
+        // The list's position decides, never its text: no selection gives 1,
+        // and the field then shows the 1 that is solved.
+        const int position = ComboBoxHochN->currentIndex();
+        if (position < 0)
+            ComboBoxHochN->setEditText(QStringLiteral("1"));
+        const int n = position + 2;
         s.hochN = n;
         SetzeDezimal(s.z2D, s.z2B);
         const TWurzeln loesung = KWurzeln(s.z2D, n);

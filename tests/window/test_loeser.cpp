@@ -133,6 +133,47 @@ private slots:
         QCOMPARE(form->Stand().hochN, 1);
     }
 
+    // Typed text selects the entry equal to it and nothing else; the solve
+    // takes the selection, n = 1 without one, and the field then shows the
+    // n solved.
+    void ExponentGetippt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("feldNachLoesen");
+        QTest::newRow("3") << "3" << 1 << "3";
+        QTest::newRow("16") << "16" << 14 << "16";
+        QTest::newRow("10 ohne Ergaenzung") << "10" << 8 << "10";
+        QTest::newRow("1 wird nicht zu 10") << "1" << -1 << "1";
+        QTest::newRow("fuehrende Null") << "03" << -1 << "1";
+        QTest::newRow("nicht in der Liste") << "99" << -1 << "1";
+        QTest::newRow("leer") << "" << -1 << "1";
+        QTest::newRow("Blank davor") << " 4" << -1 << "1";
+    }
+
+    void ExponentGetippt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(QString, feldNachLoesen);
+        QLineEdit* feld = form->ComboBoxHochN->lineEdit();
+        // Typed as the user types: the list has the focus in the active window.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->ComboBoxHochN->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+        QCOMPARE(feld->text(), text);
+        QCOMPARE(form->ComboBoxHochN->currentIndex(), position);
+        form->ButtonGleichungLoesen->click();
+        const int n = position < 0 ? 1 : position + 2;
+        QCOMPARE(form->Stand().hochN, n);
+        QCOMPARE(Zeilen().size(), 3 + n);
+        QCOMPARE(feld->text(), feldNachLoesen);
+        QCOMPARE(form->ComboBoxHochN->currentIndex(), position);
+    }
+
     void Ansicht_data()
     {
         QTest::addColumn<bool>("z2Zeichnen");
