@@ -11,14 +11,6 @@
 
 namespace {
 
-TKomplex AlsZahl(TKomplexBruch z)
-{
-    TKomplex ergebnis;
-    ergebnis.Re = BruchZuZahl(z.Re);
-    ergebnis.Im = BruchZuZahl(z.Im);
-    return ergebnis;
-}
-
 QString ZaehlerText(std::int32_t n) { return QString::fromStdString("n = " + GanzZuText(n)); }
 
 // Start: the orbit begins at zB, drawn into a freshly cleared plot.
@@ -26,7 +18,7 @@ void Starte(TForm1& form)
 {
     TArbeitsstand& s = form.Stand();
     form.LabelOp->setText(QStringLiteral("z = z²+z2 ="));
-    s.zD = AlsZahl(s.zB);
+    SetzeDezimal(s.zD, s.zB);
     s.n = 0;
     form.LabelN->setText(ZaehlerText(s.n));
     form.KosNeu();

@@ -279,6 +279,26 @@ private slots:
         QCOMPARE(ZeichenCanvas->Bild(), vorher);
     }
 
+    // "Start" copies zB part by part, real part first: when the imaginary
+    // part fails, the real part already holds its new value, and the next
+    // step continues from 1/2 + i·0, the imaginary part of the copy before.
+    void StartKopiertTeilFuerTeil()
+    {
+        WaehleMethode(*form, QStringLiteral("dezimal"));
+        Eingabe(form->EditzRe, QStringLiteral("1/2"), &TForm1::EditzReExit, *form);
+        Eingabe(form->EditzIm, QStringLiteral("1/0"), &TForm1::EditzImExit, *form);
+        form->ButtonStarteIter->click();
+        QCOMPARE(protokoll->Nimm(),
+            QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
+        QCOMPARE(form->Stand().zD.Re, 0.5L);
+        QCOMPARE(form->Stand().zD.Im, 0.0L);
+        form->ButtonIteriere->click();
+        QCOMPARE(protokoll->Nimm(), QStringList());
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("-0,05"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0,7"));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 1"));
+    }
+
     void DivergenterUmlaufBisZumUeberlauf()
     {
         // z2 = 1 from 0: the orbit leaves the plot at once and the extended
