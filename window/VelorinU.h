@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
@@ -165,16 +167,29 @@ private:
     void VerbindeHandler();
     // German accessible names and descriptions of the controls.
     void BenenneFuerZugang();
+    using Handler = void (TForm1::*)();
+    // A fraction field, its exit handler and the value the handler stores
+    // into. The six rows serve the handlers, the focus watch and Return.
+    struct Bruchfeld {
+        QLineEdit* TForm1::*feld;
+        Handler exitHandler;
+        TBruch& (*ziel)(TArbeitsstand&);
+    };
+    static const Bruchfeld bruchfelder_[6];
+    // Every control whose focus loss runs an exit handler, with that handler.
+    std::vector<std::pair<QLineEdit*, Handler>> Austritte() const;
+
     // Return in a fraction field stores it and, when it converted, computes.
     void VerbindeEingabetaste();
-    void BruchfeldReturn(void (TForm1::*exitHandler)());
+    void BruchfeldReturn(Handler exitHandler);
     // The world point under the mouse as the plot's tooltip.
     void ZeigeZeigerort();
     // Runs a command; an error of the arithmetic ends it and shows the box.
     void Ausfuehren(const std::function<void()>& befehl);
-    // The common exit handler of the six fraction fields; remembers in
-    // bruchfeldGelesen_ whether both halves converted.
-    void BruchfeldExit(QLineEdit* feld, TBruch& ziel);
+    // The common exit handler of the six fraction fields: reads the field of
+    // the handler's row into its value; remembers in bruchfeldGelesen_
+    // whether both halves converted.
+    void BruchfeldExit(Handler exitHandler);
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
     void FokusZurueck(QWidget* feld);

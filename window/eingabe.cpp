@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
@@ -21,11 +23,41 @@ void TeileBruchText(const std::string& text, std::string& zaehler, std::string& 
     nenner = text.substr(strich + 1);
 }
 
+// The six fraction fields; the target is where the handler stores, the
+// field the text it reads.
+// clang-format off
+const TForm1::Bruchfeld TForm1::bruchfelder_[6] = {
+    {&TForm1::Editz1Re, &TForm1::Editz1ReExit, [](TArbeitsstand& s) -> TBruch& { return s.z1B.Re; }},
+    {&TForm1::Editz1Im, &TForm1::Editz1ImExit, [](TArbeitsstand& s) -> TBruch& { return s.z1B.Im; }},
+    {&TForm1::Editz2Re, &TForm1::Editz2ReExit, [](TArbeitsstand& s) -> TBruch& { return s.z2B.Re; }},
+    {&TForm1::Editz2Im, &TForm1::Editz2ImExit, [](TArbeitsstand& s) -> TBruch& { return s.z2B.Im; }},
+    {&TForm1::EditzRe,  &TForm1::EditzReExit,  [](TArbeitsstand& s) -> TBruch& { return s.zB.Re; }},
+    {&TForm1::EditzIm,  &TForm1::EditzImExit,  [](TArbeitsstand& s) -> TBruch& { return s.zB.Im; }},
+};
+// clang-format on
+
+std::vector<std::pair<QLineEdit*, TForm1::Handler>> TForm1::Austritte() const
+{
+    std::vector<std::pair<QLineEdit*, Handler>> austritte;
+    for (const Bruchfeld& zeile : bruchfelder_)
+        austritte.emplace_back(this->*zeile.feld, zeile.exitHandler);
+    // The modulus belongs to the result z: leaving it reads EditzRe again.
+    austritte.emplace_back(EditZBetrag, &TForm1::EditzReExit);
+    austritte.emplace_back(Editxscl, &TForm1::EditxsclExit);
+    austritte.emplace_back(Edityscl, &TForm1::EditysclExit);
+    return austritte;
+}
+
 // Each half is stored as soon as it converts, so a failing denominator leaves
 // the new numerator beside the old denominator. A failure shows nothing: the
 // field only gets the focus back.
-void TForm1::BruchfeldExit(QLineEdit* feld, TBruch& ziel)
+void TForm1::BruchfeldExit(Handler exitHandler)
 {
+    const Bruchfeld* zeile = std::find_if(std::begin(bruchfelder_),
+        std::end(bruchfelder_),
+        [exitHandler](const Bruchfeld& z) { return z.exitHandler == exitHandler; });
+    QLineEdit* feld = this->*zeile->feld;
+    TBruch& ziel = zeile->ziel(stand_);
     bruchfeldGelesen_ = false;
     TeileBruchText(feld->text().toStdString(), stand_.zaehlerText, stand_.nennerText);
     std::int32_t wert = 0;
@@ -42,17 +74,17 @@ void TForm1::BruchfeldExit(QLineEdit* feld, TBruch& ziel)
     bruchfeldGelesen_ = true;
 }
 
-void TForm1::Editz1ReExit() { BruchfeldExit(Editz1Re, stand_.z1B.Re); }
+void TForm1::Editz1ReExit() { BruchfeldExit(&TForm1::Editz1ReExit); }
 
-void TForm1::Editz1ImExit() { BruchfeldExit(Editz1Im, stand_.z1B.Im); }
+void TForm1::Editz1ImExit() { BruchfeldExit(&TForm1::Editz1ImExit); }
 
-void TForm1::Editz2ReExit() { BruchfeldExit(Editz2Re, stand_.z2B.Re); }
+void TForm1::Editz2ReExit() { BruchfeldExit(&TForm1::Editz2ReExit); }
 
-void TForm1::Editz2ImExit() { BruchfeldExit(Editz2Im, stand_.z2B.Im); }
+void TForm1::Editz2ImExit() { BruchfeldExit(&TForm1::Editz2ImExit); }
 
-void TForm1::EditzReExit() { BruchfeldExit(EditzRe, stand_.zB.Re); }
+void TForm1::EditzReExit() { BruchfeldExit(&TForm1::EditzReExit); }
 
-void TForm1::EditzImExit() { BruchfeldExit(EditzIm, stand_.zB.Im); }
+void TForm1::EditzImExit() { BruchfeldExit(&TForm1::EditzImExit); }
 
 // Not inside the focus change still being delivered, but right after it.
 // From here until the field has the focus again the window holds back its
@@ -93,9 +125,8 @@ private:
 
 void TForm1::VerbindeFelder()
 {
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->installEventFilter(this);
+    for (const auto& austritt : Austritte())
+        austritt.first->installEventFilter(this);
     vorfilter_ = new Vorfilter(
         this, [this](QObject* objekt, QEvent* ereignis) { return HaeltZurueck(objekt, ereignis); });
     QCoreApplication::instance()->installEventFilter(vorfilter_);
@@ -106,9 +137,8 @@ void TForm1::VerbindeFelder()
 void TForm1::TrenneFelder()
 {
     QCoreApplication::instance()->removeEventFilter(vorfilter_);
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->removeEventFilter(this);
+    for (const auto& austritt : Austritte())
+        austritt.first->removeEventFilter(this);
 }
 
 // The toolkit gives a control the focus on a press before the press reaches
@@ -140,22 +170,11 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::FocusOut && !haltendesFeld_) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            if (objekt == Editz1Re)
-                Editz1ReExit();
-            else if (objekt == Editz1Im)
-                Editz1ImExit();
-            else if (objekt == Editz2Re)
-                Editz2ReExit();
-            else if (objekt == Editz2Im)
-                Editz2ImExit();
-            else if (objekt == EditzRe || objekt == EditZBetrag)
-                EditzReExit();
-            else if (objekt == EditzIm)
-                EditzImExit();
-            else if (objekt == Editxscl)
-                EditxsclExit();
-            else if (objekt == Edityscl)
-                EditysclExit();
+            for (const auto& [feld, exitHandler] : Austritte())
+                if (objekt == feld) {
+                    (this->*exitHandler)();
+                    break;
+                }
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
