@@ -1,6 +1,7 @@
 // The calculation command "Berechne " in both methods: caption, result
 // fields, modulus line, overflow messages and error boxes.
 #include "VelorinU.h"
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include <QAbstractButton>
@@ -29,14 +30,10 @@ class TestBerechnung : public Fenstertest {
     // fields for the button does.
     void Eingabe(const QString& z1Re, const QString& z1Im, const QString& z2Re, const QString& z2Im)
     {
-        form->Editz1Re->setText(z1Re);
-        form->Editz1ReExit();
-        form->Editz1Im->setText(z1Im);
-        form->Editz1ImExit();
-        form->Editz2Re->setText(z2Re);
-        form->Editz2ReExit();
-        form->Editz2Im->setText(z2Im);
-        form->Editz2ImExit();
+        Tippe(*form, form->Editz1Re, z1Re);
+        Tippe(*form, form->Editz1Im, z1Im);
+        Tippe(*form, form->Editz2Re, z2Re);
+        Tippe(*form, form->Editz2Im, z2Im);
     }
 
     void Berechne(int methode, int operation)

@@ -1,6 +1,7 @@
 // The six fraction fields: splitting, the partial store, the focus given back
 // after a real exit, and the focus losses that are no exit.
 #include "VelorinU.h"
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include <QAbstractButton>
@@ -52,22 +53,6 @@ class TestEingabe : public Fenstertest {
     Q_OBJECT
 
     QLineEdit* Feld(const QString& name) const { return form->findChild<QLineEdit*>(name); }
-
-    TBruch& Ziel(const QString& feld)
-    {
-        TArbeitsstand& s = form->Stand();
-        if (feld == QLatin1String("Editz1Re"))
-            return s.z1B.Re;
-        if (feld == QLatin1String("Editz1Im"))
-            return s.z1B.Im;
-        if (feld == QLatin1String("Editz2Re"))
-            return s.z2B.Re;
-        if (feld == QLatin1String("Editz2Im"))
-            return s.z2B.Im;
-        if (feld == QLatin1String("EditzRe"))
-            return s.zB.Re;
-        return s.zB.Im;
-    }
 
     // The user types into the field and leaves it with Tab; afterwards the
     // event loop runs, so that a focus given back has arrived.
@@ -210,9 +195,8 @@ private slots:
     void JedesFeldSeinZiel_data()
     {
         QTest::addColumn<QString>("feld");
-        for (const char* feld :
-            {"Editz1Re", "Editz1Im", "Editz2Re", "Editz2Im", "EditzRe", "EditzIm"})
-            QTest::newRow(feld) << QString::fromLatin1(feld);
+        for (const Testbruchfeld& zeile : testbruchfelder)
+            QTest::newRow(zeile.name) << QString::fromLatin1(zeile.name);
     }
 
     void JedesFeldSeinZiel()
@@ -220,7 +204,7 @@ private slots:
         QFETCH(QString, feld);
         const TArbeitsstand vorher = form->Stand();
         TippeUndVerlasse(Feld(feld), QStringLiteral("4/9"));
-        QCOMPARE(AlsPaar(Ziel(feld)), Bruch(4, 9));
+        QCOMPARE(AlsPaar(Ziel(*form, feld)), Bruch(4, 9));
         QVERIFY(QApplication::focusWidget() != Feld(feld));
         // The five other parts are unchanged.
         const TArbeitsstand& s = form->Stand();

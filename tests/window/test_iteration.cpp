@@ -1,5 +1,6 @@
 // The iteration z(n+1) = z(n)² + z2 through the real window: texts, counter,
 // modulus line, messages, errors and the orbit's pixels.
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include "UKosK.h"
@@ -24,13 +25,6 @@ void WaehleMethode(TForm1& form, const QString& text)
         if (knopf->text() == text)
             knopf->setChecked(true);
     QCOMPARE(form.MethodeIndex(), text == QStringLiteral("dezimal") ? 0 : 1);
-}
-
-// Types a fraction into a field and leaves it, as the exit handler sees it.
-void Eingabe(QLineEdit* feld, const QString& text, void (TForm1::*exit)(), TForm1& form)
-{
-    feld->setText(text);
-    (form.*exit)();
 }
 
 }  // namespace
@@ -208,8 +202,8 @@ private slots:
     void BruchUmlaufMitUeberlauf()
     {
         WaehleMethode(*form, QStringLiteral("mit Brüchen"));
-        Eingabe(form->Editz2Re, QStringLiteral("1"), &TForm1::Editz2ReExit, *form);
-        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        Tippe(*form, form->Editz2Re, QStringLiteral("1"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("0"));
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         const QStringList realteile{
@@ -236,8 +230,8 @@ private slots:
         // z2 = 1/0 makes zB = 1/0 after one step: its modulus cannot be
         // formed and keeps the old text silently; the drawing then fails.
         WaehleMethode(*form, QStringLiteral("mit Brüchen"));
-        Eingabe(form->Editz2Re, QStringLiteral("1/0"), &TForm1::Editz2ReExit, *form);
-        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        Tippe(*form, form->Editz2Re, QStringLiteral("1/0"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("0"));
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         const QString betragVorher = form->EditZBetrag->text();
@@ -271,7 +265,7 @@ private slots:
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const QImage vorher = ZeichenCanvas->Bild();
         form->LabelOp->setText(QStringLiteral("z1 + z2 ="));
-        Eingabe(form->EditzRe, realteil, &TForm1::EditzReExit, *form);
+        Tippe(*form, form->EditzRe, realteil);
         form->ButtonStarteIter->click();
         QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: ") + fehlertext});
         QCOMPARE(form->LabelOp->text(), QStringLiteral("z = z²+z2 ="));
@@ -285,8 +279,8 @@ private slots:
     void StartKopiertTeilFuerTeil()
     {
         WaehleMethode(*form, QStringLiteral("dezimal"));
-        Eingabe(form->EditzRe, QStringLiteral("1/2"), &TForm1::EditzReExit, *form);
-        Eingabe(form->EditzIm, QStringLiteral("1/0"), &TForm1::EditzImExit, *form);
+        Tippe(*form, form->EditzRe, QStringLiteral("1/2"));
+        Tippe(*form, form->EditzIm, QStringLiteral("1/0"));
         form->ButtonStarteIter->click();
         QCOMPARE(protokoll->Nimm(),
             QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
@@ -303,8 +297,8 @@ private slots:
     {
         // z2 = 1 from 0: the orbit leaves the plot at once and the extended
         // range after 15 steps; until then every step is shown, clipped.
-        Eingabe(form->Editz2Re, QStringLiteral("1"), &TForm1::Editz2ReExit, *form);
-        Eingabe(form->Editz2Im, QStringLiteral("0"), &TForm1::Editz2ImExit, *form);
+        Tippe(*form, form->Editz2Re, QStringLiteral("1"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("0"));
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         Schritte(14);

@@ -1,5 +1,6 @@
 // The equation solver x^n = z2 through the real window: the list, the view
 // and the drawing order of circle, dots, rays and z2.
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include "UKosK.h"
@@ -29,10 +30,8 @@ class TestLoeser : public Fenstertest {
 
     void SetzeZ2(const QString& re, const QString& im)
     {
-        form->Editz2Re->setText(re);
-        form->Editz2ReExit();
-        form->Editz2Im->setText(im);
-        form->Editz2ImExit();
+        Tippe(*form, form->Editz2Re, re);
+        Tippe(*form, form->Editz2Im, im);
     }
 
     // The exponent as the list shows it, "2" to "16".

@@ -2,6 +2,7 @@
 // when both halves converted, "Berechne " computes from the stored values.
 // A text that does not convert keeps the focus and computes nothing.
 #include "VelorinU.h"
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include <QApplication>
@@ -23,22 +24,6 @@ QString Bruchtext(TBruch b)
 
 class TestReturn : public Fenstertest {
     Q_OBJECT
-
-    TBruch& Ziel(const QString& feld)
-    {
-        TArbeitsstand& s = form->Stand();
-        if (feld == QLatin1String("Editz1Re"))
-            return s.z1B.Re;
-        if (feld == QLatin1String("Editz1Im"))
-            return s.z1B.Im;
-        if (feld == QLatin1String("Editz2Re"))
-            return s.z2B.Re;
-        if (feld == QLatin1String("Editz2Im"))
-            return s.z2B.Im;
-        if (feld == QLatin1String("EditzRe"))
-            return s.zB.Re;
-        return s.zB.Im;
-    }
 
     // The user is in the field, types the text and presses the key; then
     // the event loop runs, so that a focus given back has arrived.
@@ -160,7 +145,7 @@ private slots:
 
         TippeUndDruecke(edit, text, static_cast<Qt::Key>(taste));
 
-        QCOMPARE(Bruchtext(Ziel(feld)), gespeichert);
+        QCOMPARE(Bruchtext(Ziel(*form, feld)), gespeichert);
         QCOMPARE(form->LabelOp->text(), labelOp);
         QCOMPARE(form->EditzRe->text(), ergebnisRe);
         QCOMPARE(form->EditzIm->text(), ergebnisIm);
