@@ -8,7 +8,34 @@
 
 namespace {
 
-enum Operation { Summe, Differenz, Produkt, Quotient, Kuerzen, Hoch };
+using Dezimal = TKomplex (*)(TKomplex z1, TKomplex z2);
+using MitBruechen = TKomplexBruch (*)(TKomplexBruch z1, TKomplexBruch z2);
+
+// One row per item of RadioGroupOp, in its order: the caption and how each
+// method computes z from z1 and z2. A method without a function shows
+// "nicht def." and leaves its z as it is.
+struct Rechenart {
+    const char* beschriftung;
+    Dezimal dezimal;
+    MitBruechen mitBruechen;
+};
+
+// clang-format off
+const Rechenart rechenarten[] = {
+    {"z1 + z2 =",  &KAdd, &KBAdd},
+    {"z1 - z2 =",  &KSub, &KBSub},
+    {"z1 * z2 =",  &KMul, &KBMul},
+    {"z1 / z2 =",  &KDiv, &KBDiv},
+    {"Kürze z1 =", nullptr, [](TKomplexBruch z1, TKomplexBruch) { return KBKuerze(z1); }},
+    {"z1^Re(z2)=", [](TKomplex z1, TKomplex z2) { return KPotenz(z1, z2.Re); }, nullptr},
+};
+// clang-format on
+
+// The row's caption, or "nicht def." where the method has no function.
+QString Beschriftung(const Rechenart& art, bool definiert)
+{
+    return definiert ? QString::fromUtf8(art.beschriftung) : QStringLiteral("nicht def.");
+}
 
 }  // namespace
 
@@ -37,66 +64,23 @@ void TForm1::ButtonBerechneBruchClick()
 {
     Ausfuehren([this] {
         TArbeitsstand& s = stand_;
-        const int op = OperationIndex();
+        const Rechenart& art = rechenarten[OperationIndex()];
         if (MethodeIndex() == 0) {
             // Refreshed on every press, part by part: a zero denominator stops
             // the command with the earlier parts already refreshed.
             SetzeDezimal(s.z1D, s.z1B);
             SetzeDezimal(s.z2D, s.z2B);
-            switch (op) {
-            case Summe:
-                LabelOp->setText(QStringLiteral("z1 + z2 ="));
-                s.zD = KAdd(s.z1D, s.z2D);
-                break;
-            case Differenz:
-                LabelOp->setText(QStringLiteral("z1 - z2 ="));
-                s.zD = KSub(s.z1D, s.z2D);
-                break;
-            case Produkt:
-                LabelOp->setText(QStringLiteral("z1 * z2 ="));
-                s.zD = KMul(s.z1D, s.z2D);
-                break;
-            case Quotient:
-                LabelOp->setText(QStringLiteral("z1 / z2 ="));
-                s.zD = KDiv(s.z1D, s.z2D);
-                break;
-            case Kuerzen:
-                LabelOp->setText(QStringLiteral("nicht def."));
-                break;
-            case Hoch:
-                LabelOp->setText(QStringLiteral("z1^Re(z2)="));
-                s.zD = KPotenz(s.z1D, s.z2D.Re);
-                break;
-            }
+            // The caption first: it stands when the computation fails.
+            LabelOp->setText(Beschriftung(art, art.dezimal != nullptr));
+            if (art.dezimal)
+                s.zD = art.dezimal(s.z1D, s.z2D);
             EditzRe->setText(ZahlText(s.zD.Re));
             EditzIm->setText(ZahlText(s.zD.Im));
             SchreibeBetragDezimal();
         } else {
-            switch (op) {
-            case Summe:
-                LabelOp->setText(QStringLiteral("z1 + z2 ="));
-                s.zB = KBAdd(s.z1B, s.z2B);
-                break;
-            case Differenz:
-                LabelOp->setText(QStringLiteral("z1 - z2 ="));
-                s.zB = KBSub(s.z1B, s.z2B);
-                break;
-            case Produkt:
-                LabelOp->setText(QStringLiteral("z1 * z2 ="));
-                s.zB = KBMul(s.z1B, s.z2B);
-                break;
-            case Quotient:
-                LabelOp->setText(QStringLiteral("z1 / z2 ="));
-                s.zB = KBDiv(s.z1B, s.z2B);
-                break;
-            case Kuerzen:
-                LabelOp->setText(QStringLiteral("Kürze z1 ="));
-                s.zB = KBKuerze(s.z1B);
-                break;
-            case Hoch:
-                LabelOp->setText(QStringLiteral("nicht def."));
-                break;
-            }
+            LabelOp->setText(Beschriftung(art, art.mitBruechen != nullptr));
+            if (art.mitBruechen)
+                s.zB = art.mitBruechen(s.z1B, s.z2B);
             EditzRe->setText(BruchText(s.zB.Re, "/"));
             EditzIm->setText(BruchText(s.zB.Im, "/"));
             SchreibeBetragBruch();
