@@ -148,6 +148,9 @@ struct TWurzeln {
     long double winkel;  // KArg of z itself, not of a root
 };
 TWurzeln KWurzeln(TKomplex z, int n);
+// The angle of root k among the n roots: (2 pi k + winkel) / n, with winkel
+// the KArg of z.
+long double WurzelWinkel(long double winkel, int n, int k);
 
 // ---------------------------------------------------------------- number texts
 

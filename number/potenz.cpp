@@ -56,6 +56,12 @@ TKomplex KPotenz(TKomplex z, long double x)
     return r;
 }
 
+long double WurzelWinkel(long double winkel, int n, int k)
+{
+    const long double kMal2 = Real::Mul(static_cast<long double>(k), 2.0L);
+    return Real::Div(Real::Add(Real::Mul(kMal2, Pi), winkel), static_cast<long double>(n));
+}
+
 TWurzeln KWurzeln(TKomplex z, int n)
 {
     TWurzeln w;
@@ -65,8 +71,7 @@ TWurzeln KWurzeln(TKomplex z, int n)
     w.radius = Potenz(KBetrag(z), Real::Div(1.0L, nReal));
     w.winkel = KArg(z);
     for (int k = 0; k < n; ++k) {
-        const long double kMal2 = Real::Mul(static_cast<long double>(k), 2.0L);
-        const long double t = Real::Div(Real::Add(Real::Mul(kMal2, Pi), w.winkel), nReal);
+        const long double t = WurzelWinkel(w.winkel, n, k);
         w.wurzeln[static_cast<std::size_t>(k)] = {
             Real::Mul(Real::Cos(t), w.radius), Real::Mul(Real::Sin(t), w.radius)};
     }

@@ -93,18 +93,16 @@ void TForm1::ButtonGleichungLoesenClick()
         for (int k = 0; k < n; ++k) {
             if (k > 9)
                 luecke = " ";
-            const long double t =
-                Real::Div(Real::Add(Real::Mul(static_cast<long double>(k * 2), Pi), winkel), n);
-            const long double x = Real::Mul(Real::Cos(t), radius);
-            const long double y = Real::Mul(Real::Sin(t), radius);
+            const TKomplex& wurzel = s.wurzeln[static_cast<std::size_t>(k)];
+            const long double x = wurzel.Re;
+            const long double y = wurzel.Im;
             ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
             if (CheckBoxVerbindeOP->isChecked()) {
                 ZeichenCanvas->MoveTo(PixelX(0.0L, s.xmin, s.xmax), PixelY(0.0L, s.ymin, s.ymax));
                 ZeichenCanvas->SetzeStiftFarbe(Farbe::Grau);
                 ZeichenCanvas->LineTo(PixelX(x, s.xmin, s.xmax), PixelY(y, s.ymin, s.ymax));
             }
-            Memo1->appendPlainText(Zeile("x" + GanzZuText(k) + luecke + "=" +
-                KZuText(s.wurzeln[static_cast<std::size_t>(k)], 8)));
+            Memo1->appendPlainText(Zeile("x" + GanzZuText(k) + luecke + "=" + KZuText(wurzel, 8)));
         }
         if (CheckBoxZ2Zeichnen->isChecked())
             ZeichnePunkt(

@@ -196,8 +196,8 @@ void TForm1::BeschreibeBahnpunkt(long double x, long double y)
     PaintBox1->setAccessibleDescription(text);
 }
 
-// The angles are those the solver draws at, in degrees: root k lies at
-// (winkel + 2 pi k) / n, the first one's as the root list gives it.
+// Each stored root by its radius and, in degrees, the angle it was formed
+// at; the first one's is the angle the root list gives.
 void TForm1::BeschreibeWurzeln(long double radius, long double winkel)
 {
     const TArbeitsstand& s = stand_;
@@ -205,9 +205,8 @@ void TForm1::BeschreibeWurzeln(long double radius, long double winkel)
     QString text = ansichtText_ + QStringLiteral("; ") + QString::number(n) +
         QStringLiteral(" Wurzeln von x^") + QString::number(n) +
         QStringLiteral(" = z2 auf dem Kreis um 0");
-    for (int k = 0; k < n; ++k) {
-        const long double t = (static_cast<long double>(k * 2) * Pi + winkel) / n;
-        const long double grad = t * 180.0L / Pi;
+    for (int k = 0; k < static_cast<int>(s.wurzeln.size()); ++k) {
+        const long double grad = WurzelWinkel(winkel, n, k) * 180.0L / Pi;
         text += (k == 0 ? QStringLiteral(": x") : QStringLiteral("; x")) + QString::number(k) +
             QStringLiteral(" mit Radius ") + Gerundet(radius) + QStringLiteral(" und Winkel ") +
             Gerundet(grad) + QStringLiteral("°");
