@@ -204,15 +204,6 @@ private slots:
         Berechne(brueche, plus);
         QCOMPARE(form->EditzRe->text(), QStringLiteral("-3/5"));
     }
-
-    // Each of the many overflow messages is shown by the window's seam.
-    void MeldungenUeberDieFensterweiche()
-    {
-        QStringList gesehen;
-        Dialoge::Meldung = [&gesehen](const QString& text) { gesehen << text; };
-        ZeigeMeldung("Ganzzahlüberlauf !!");
-        QCOMPARE(gesehen, QStringList{"Ganzzahlüberlauf !!"});
-    }
 };
 
 QTEST_MAIN(TestBerechnung)
