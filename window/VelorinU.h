@@ -5,6 +5,7 @@
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "beschriftung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -119,7 +120,7 @@ public:
         long double ymax);
 
     // Controls directly on the window.
-    QLabel *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
+    TBeschriftung *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
         *LabelOp, *Label4, *Label11, *Label_z1_Betrag, *Label9;
     QLineEdit *Editz1Re, *Editz1Im, *Editz2Re, *Editz2Im, *EditzRe, *EditzIm, *EditZBetrag;
     QGroupBox *GroupBoxOps, *GroupBoxIteration, *GroupBoxGleichungLoesen, *GroupBoxGrafik;
@@ -128,17 +129,17 @@ public:
     QButtonGroup *MethodeGruppe, *OpGruppe;
     QPushButton* ButtonBerechneBruch;
     // GroupBoxIteration.
-    QLabel *Label1Iterformel, *LabelN;
+    TBeschriftung *Label1Iterformel, *LabelN;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
-    QLabel *Labelzzhoch, *Labelgleichz2;
+    TBeschriftung *Labelzzhoch, *Labelgleichz2;
     QComboBox* ComboBoxHochN;
     QCheckBox *CheckBoxZ2Zeichnen, *CheckBoxVerbindeOP;
     QPlainTextEdit* Memo1;
     // GroupBoxGrafik.
     QCheckBox* CheckBoxRaster;
-    QLabel *Labelxscl, *Labelyscl;
+    TBeschriftung *Labelxscl, *Labelyscl;
     QLineEdit *Editxscl, *Edityscl;
     QToolButton *SpeedButtonZoomOut, *SpeedButtonZoomIn, *SpeedButton1, *SpeedButtonGrafikReset;
     TPaintBox* PaintBox1;
