@@ -52,6 +52,13 @@ QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
+// The most characters a box quotes of its text.
+inline constexpr qsizetype hoechstensZeichen = 300;
+// What a box shows of a text: a text longer than hoechstensZeichen keeps its
+// start and its end, cut in the middle with "…", so that the box fits on the
+// screen; a run without blanks may wrap, through an invisible zero-width
+// space. The error itself keeps the whole text.
+QString Kastentext(const QString& text);
 }  // namespace Dialoge
 
 // Splits at the first "/": numerator text and denominator text ("1" when
