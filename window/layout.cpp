@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -116,6 +117,9 @@ QCheckBox* NeueCheckBox(QWidget* eltern,
     auto* box = Neu<QCheckBox>(eltern, name, links, oben, breite, hoehe);
     box->setFont(Schrift(Arial, 12, fett));
     box->setText(text);
+    // The style's box and gap before the text take more room than the
+    // layout gives them; the check box grows to the right to keep its text.
+    box->resize(std::max(breite, box->sizeHint().width()), hoehe);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "VelorinU.h"
 #include "kastenprotokoll.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -178,6 +179,36 @@ private slots:
                                    .arg(l->width());
         QVERIFY2(qAbs(vorschub - breite) <= toleranz, qPrintable(befund));
         QVERIFY2(l->width() == qMax(breite, noetig), qPrintable(befund));
+    }
+
+    // Each check box shows its text whole before its right neighbour.
+    void Ankreuzfelder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<QString>("nachbar");  // empty: the group box's frame
+        QTest::newRow("zeichne z2") << "CheckBoxZ2Zeichnen" << 92 << "CheckBoxVerbindeOP";
+        QTest::newRow("verbinde O mit Xi") << "CheckBoxVerbindeOP" << 121 << "";
+        QTest::newRow("Raster") << "CheckBoxRaster" << 71 << "Labelxscl";
+    }
+
+    void Ankreuzfelder()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, breite);
+        QFETCH(QString, nachbar);
+        auto* box = form->findChild<QCheckBox*>(name);
+        QVERIFY(box);
+        const int kante = nachbar.isEmpty() ? box->parentWidget()->width() - 1
+                                            : form->findChild<QWidget*>(nachbar)->x();
+        const QString befund = QStringLiteral("'%1' braucht %2 px, Feld %3..%4, Nachbar ab %5")
+                                   .arg(box->text())
+                                   .arg(box->sizeHint().width())
+                                   .arg(box->x())
+                                   .arg(box->x() + box->width())
+                                   .arg(kante);
+        QVERIFY2(box->width() == qMax(breite, box->sizeHint().width()), qPrintable(befund));
+        QVERIFY2(box->x() + box->width() <= kante, qPrintable(befund));
     }
 
     // A shorter text gives the label its layout's place back.

@@ -289,8 +289,8 @@ private slots:
                                   << QRect(z.x, z.y, z.b, z.h);
     }
 
-    // Every control at its place in its container. A label may be larger
-    // than the original where the nearest font needs more room for the text.
+    // Every control at its place in its container. A label or a check box
+    // may be larger than the original where its text needs more room.
     void Lage()
     {
         QFETCH(QString, name);
@@ -300,7 +300,7 @@ private slots:
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->parentWidget(), Element(behaelter));
         QCOMPARE(w->pos(), rechteck.topLeft());
-        if (qobject_cast<QLabel*>(w)) {
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) {
             QVERIFY(w->width() >= rechteck.width());
             QVERIFY(w->height() >= rechteck.height());
             QVERIFY(w->width() >= w->sizeHint().width());
