@@ -181,11 +181,11 @@ long double TextZuZahl(const std::string& s)
         const std::size_t ziffernAnfang = i;
         while (i < n && IstZiffer(s[i]))
             ++i;
-        // The exponent's digits may be empty ("1E" reads as 1).
-        if (i > ziffernAnfang) {
-            exponent.append(s, ziffernAnfang, i - ziffernAnfang);
-            c += exponent;
-        }
+        // An exponent needs a digit: "1E", "1E+" and "1e-" are not numbers.
+        if (i == ziffernAnfang)
+            throw fehler();
+        exponent.append(s, ziffernAnfang, i - ziffernAnfang);
+        c += exponent;
     }
     while (i < n && s[i] == ' ')
         ++i;
