@@ -164,3 +164,6 @@ std::string GanzZuText(std::int64_t i);
 // hexadecimal number after "$", "x", "X", "0x" or "0X". Returns false for
 // any other text; the exit handlers of the fraction fields swallow that.
 bool TextZuGanz(const std::string& s, std::int32_t& wert);
+// Splits at the first "/": numerator text and denominator text ("1" when
+// there is no "/"). Nothing is trimmed.
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);

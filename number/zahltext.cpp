@@ -265,3 +265,15 @@ bool TextZuGanz(const std::string& s, std::int32_t& wert)
     wert = static_cast<std::int32_t>(bits);
     return true;
 }
+
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
+{
+    const auto strich = text.find('/');
+    if (strich == std::string::npos) {
+        zaehler = text;
+        nenner = "1";
+        return;
+    }
+    zaehler = text.substr(0, strich);
+    nenner = text.substr(strich + 1);
+}
