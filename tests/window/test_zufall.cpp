@@ -451,7 +451,7 @@ class TestZufall : public Fenstertest {
     struct Bilanz {
         QMap<QString, int> aktionenJeArt, fehlerJeText, meldungenJeText;
         int bruchAusgaenge = 0, abstandAusgaenge = 0, fokusZurueck = 0, exaktVerglichen = 0,
-            gehalteneKlicks = 0;
+            gehalteneKlicks = 0, returnBerechnet = 0;
         qint64 laengsteMs = 0;
         QString laengsteAktion;
         long double kleinstesXmax = 2.0L, groesstesXmax = 2.0L;
@@ -595,20 +595,35 @@ class TestZufall : public Fenstertest {
 
     // Each half is stored as soon as it converts; a failing half stops the
     // handler and gives the focus back to the field.
-    void PruefeBruchausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
+    // The state after the exit of a fraction field with this text; ok when
+    // both halves converted.
+    TArbeitsstand NachBruchausgang(
+        QLineEdit* quelle, const QString& text, const TArbeitsstand& s, bool& ok) const
     {
-        ++bilanz.bruchAusgaenge;
         TArbeitsstand erwartet = s;
         TBruch& ziel = Ziel(erwartet, quelle);
         const auto [zaehlerText, nennerText] = Haelften(text);
+        erwartet.zaehlerText = zaehlerText;
+        erwartet.nennerText = nennerText;
         std::int32_t wert = 0;
-        bool ok = TextZuGanz(zaehlerText, wert);
+        ok = TextZuGanz(zaehlerText, wert);
         if (ok) {
             ziel.Zaehler = wert;
             ok = TextZuGanz(nennerText, wert);
             if (ok)
                 ziel.Nenner = wert;
         }
+        return erwartet;
+    }
+
+    void PruefeBruchausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
+    {
+        ++bilanz.bruchAusgaenge;
+        bool ok = false;
+        TArbeitsstand erwartet = NachBruchausgang(quelle, text, s, ok);
+        const TBruch& ziel = Ziel(erwartet, quelle);
+        const std::string& zaehlerText = erwartet.zaehlerText;
+        const std::string& nennerText = erwartet.nennerText;
         const TArbeitsstand& ist = form->Stand();
         if (!Gleich(ist.z1B, erwartet.z1B) || !Gleich(ist.z2B, erwartet.z2B) ||
             !Gleich(ist.zB, erwartet.zB))
@@ -1027,6 +1042,40 @@ class TestZufall : public Fenstertest {
             });
     }
 
+    // Return in a fraction field runs its exit handler and, when both halves
+    // converted, "Berechne "; the focus stays in the field either way.
+    void ReturnAktion()
+    {
+        QLineEdit* feld = Eines(bruchfelder);
+        Fuehre(QStringLiteral("Return"),
+            QStringLiteral("Return in %1").arg(Name(feld)),
+            Befehl::Keiner,
+            [&] {
+                Bewege([&] { feld->setFocus(Qt::MouseFocusReason); });
+                Ausklingen();
+                if (Fokus() != feld || feld->isReadOnly()) {
+                    verlauf.last() += QStringLiteral(" (Fokus bei %1)").arg(Name(Fokus()));
+                    return;
+                }
+                const QString text = feld->text();
+                const TArbeitsstand s = form->Stand();
+                bool ok = false;
+                const TArbeitsstand nachAusgang = NachBruchausgang(feld, text, s, ok);
+                QTest::keyClick(feld, Qt::Key_Return);
+                if (ok) {
+                    // "Berechne " is measured against the state after the exit.
+                    vorher = nachAusgang;
+                    befehlDerAktion = Befehl::Berechne;
+                    ++bilanz.returnBerechnet;
+                } else {
+                    PruefeBruchausgang(feld, text, s);
+                }
+                if (Fokus() != feld)
+                    Verstoss(QStringLiteral("Return: Fokus bei %1 statt %2")
+                                 .arg(Name(Fokus()), Name(feld)));
+            });
+    }
+
     void FokusAktion()
     {
         QWidget* ziel = Eines(steuerelemente);
@@ -1164,8 +1213,10 @@ class TestZufall : public Fenstertest {
     void EineAktion()
     {
         const quint64 los = Zahl(1000);
-        if (los < 230)
+        if (los < 205)
             TippeAktion(false);
+        else if (los < 230)
+            ReturnAktion();
         else if (los < 290)
             TippeAktion(true);
         else if (los < 410)
@@ -1203,9 +1254,11 @@ class TestZufall : public Fenstertest {
             bilanz.bruchAusgaenge,
             bilanz.abstandAusgaenge,
             bilanz.fokusZurueck);
-        qInfo("  Klicks mit gehaltenem Fokus: %d, Brüche exakt verglichen: %d",
+        qInfo("  Klicks mit gehaltenem Fokus: %d, Brüche exakt verglichen: %d, Return mit "
+              "Berechnung: %d",
             bilanz.gehalteneKlicks,
-            bilanz.exaktVerglichen);
+            bilanz.exaktVerglichen,
+            bilanz.returnBerechnet);
         int fehler = 0, meldungen = 0;
         for (int anzahl : bilanz.fehlerJeText)
             fehler += anzahl;
@@ -1330,6 +1383,7 @@ private slots:
             QVERIFY(bilanz.aktionenJeArt.value(QStringLiteral("Zoom")) > 0);
             QVERIFY(bilanz.gehalteneKlicks > 0);
             QVERIFY(bilanz.exaktVerglichen > 0);
+            QVERIFY(bilanz.returnBerechnet > 0);
         }
     }
 
