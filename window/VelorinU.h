@@ -62,10 +62,6 @@ inline constexpr qsizetype hoechstensZeichen = 300;
 QString Kastentext(const QString& text);
 }  // namespace Dialoge
 
-// Splits at the first "/": numerator text and denominator text ("1" when
-// there is no "/"). Nothing is trimmed.
-void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);
-
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
