@@ -53,7 +53,9 @@ inline constexpr const char* DivisionDurchNullReal = "Gleitkommadivision durch N
 inline constexpr const char* Ueberlauf = "Gleitkommaüberlauf";
 // The overflow warning of the fraction arithmetic; a message, not an error.
 inline constexpr const char* Ganzzahlueberlauf = "Ganzzahlüberlauf !!";
-// TextZuZahl on a text that is not a number; the whole text is quoted.
+// TextZuZahl on a text that is not a number; the whole text is quoted,
+// every byte of it, a NUL as the visible sign "␀" (U+2400), because the
+// error's text travels as a C string.
 std::string KeinGleitkommawert(const std::string& text);
 }  // namespace Fehlertext
 
@@ -157,7 +159,8 @@ long double WurzelWinkel(long double winkel, int n, int k);
 // The general number format: 15 significant digits (a 5 in the 16th digit
 // rounds up), fixed for 1E-4 <= |x| < 1E15, else "d,dddE-5"; comma always.
 std::string ZahlZuText(long double x);
-// Blanks, sign, digits with an optional comma, optional exponent, blanks.
+// Blanks, sign, digits with an optional comma, optional exponent ("E" or
+// "e", an optional sign and at least one digit), blanks.
 // Fails with "'s' ist kein gültiger Gleitkommawert" otherwise or when the
 // value leaves the extended range.
 long double TextZuZahl(const std::string& s);
@@ -166,3 +169,6 @@ std::string GanzZuText(std::int64_t i);
 // hexadecimal number after "$", "x", "X", "0x" or "0X". Returns false for
 // any other text; the exit handlers of the fraction fields swallow that.
 bool TextZuGanz(const std::string& s, std::int32_t& wert);
+// Splits at the first "/": numerator text and denominator text ("1" when
+// there is no "/"). Nothing is trimmed.
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);

@@ -5,6 +5,7 @@
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "beschriftung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,11 +55,14 @@ QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
+// The most characters a box quotes of its text.
+inline constexpr qsizetype hoechstensZeichen = 300;
+// What a box shows of a text: a text longer than hoechstensZeichen keeps its
+// start and its end, cut in the middle with "…", so that the box fits on the
+// screen; a run without blanks may wrap, through an invisible zero-width
+// space. The error itself keeps the whole text.
+QString Kastentext(const QString& text);
 }  // namespace Dialoge
-
-// Splits at the first "/": numerator text and denominator text ("1" when
-// there is no "/"). Nothing is trimmed.
-void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -122,7 +126,7 @@ public:
         long double ymax);
 
     // Controls directly on the window.
-    QLabel *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
+    TBeschriftung *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
         *LabelOp, *Label4, *Label11, *Label_z1_Betrag, *Label9;
     QLineEdit *Editz1Re, *Editz1Im, *Editz2Re, *Editz2Im, *EditzRe, *EditzIm, *EditZBetrag;
     QGroupBox *GroupBoxOps, *GroupBoxIteration, *GroupBoxGleichungLoesen, *GroupBoxGrafik;
@@ -131,17 +135,17 @@ public:
     QButtonGroup *MethodeGruppe, *OpGruppe;
     QPushButton* ButtonBerechneBruch;
     // GroupBoxIteration.
-    QLabel *Label1Iterformel, *LabelN;
+    TBeschriftung *Label1Iterformel, *LabelN;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
-    QLabel *Labelzzhoch, *Labelgleichz2;
+    TBeschriftung *Labelzzhoch, *Labelgleichz2;
     QComboBox* ComboBoxHochN;
     QCheckBox *CheckBoxZ2Zeichnen, *CheckBoxVerbindeOP;
     QPlainTextEdit* Memo1;
     // GroupBoxGrafik.
     QCheckBox* CheckBoxRaster;
-    QLabel *Labelxscl, *Labelyscl;
+    TBeschriftung *Labelxscl, *Labelyscl;
     QLineEdit *Editxscl, *Edityscl;
     QToolButton *SpeedButtonZoomOut, *SpeedButtonZoomIn, *SpeedButton1, *SpeedButtonGrafikReset;
     TPaintBox* PaintBox1;

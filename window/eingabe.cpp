@@ -11,18 +11,6 @@
 #include <iterator>
 #include <utility>
 
-void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
-{
-    const auto strich = text.find('/');
-    if (strich == std::string::npos) {
-        zaehler = text;
-        nenner = "1";
-        return;
-    }
-    zaehler = text.substr(0, strich);
-    nenner = text.substr(strich + 1);
-}
-
 // The six fraction fields; the target is where the handler stores, the
 // field the text it reads.
 // clang-format off
