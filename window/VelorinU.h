@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
@@ -51,6 +53,9 @@ QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
+// The file dialog for saving the plot: starts in the folder, returns the
+// chosen file, empty when the user cancelled. Asks before replacing a file.
+extern std::function<QString(QWidget* eltern, const QString& ordner)> Speicherort;
 }  // namespace Dialoge
 
 // Splits at the first "/": numerator text and denominator text ("1" when
@@ -147,6 +152,25 @@ public:
     int MethodeIndex() const;
     int OperationIndex() const;
 
+    // Keyboard and picture file. One table holds every shortcut: it makes
+    // the shortcuts, the tooltips and the accessible descriptions.
+    struct TTastenkuerzel {
+        QKeySequence taste;
+        QString anzeige;  // the key as tooltip and description name it, "Strg+R"
+        QAbstractButton* knopf;  // the control clicked; null for saving the plot
+    };
+    const std::vector<TTastenkuerzel>& Tastenkuerzel() const { return tastenkuerzel_; }
+    // A shortcut acts as the click on its control: a control that takes the
+    // focus takes it first, and a field that keeps it stops the command.
+    void TasteWieKlick(QAbstractButton* knopf);
+    // "Grafik speichern …" of the plot's context menu and its shortcut: asks
+    // for the file, remembers its folder, writes the picture.
+    void GrafikSpeichernClick();
+    // Writes the plot, the same 380 × 380 pixels as the clipboard copy, as
+    // BMP for a ".bmp" name and PNG otherwise, whole or not at all. On a
+    // failure the error box names the file and the reason, and it is false.
+    bool SpeichereGrafik(const QString& datei);
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* event) override;
@@ -177,8 +201,11 @@ private:
     // leaves EditZBetrag as it was.
     void SchreibeBetragBruch();
     void FormPaint();
+    void VerbindeTastatur();
+    void RichteKontextmenueEin();
 
     TArbeitsstand stand_;
+    std::vector<TTastenkuerzel> tastenkuerzel_;
     // Set while a field takes the focus back, so that the control losing it
     // then does not run its own exit handler.
     bool fokusRueckgabe_ = false;

@@ -217,6 +217,7 @@ TForm1::TForm1(QWidget* parent)
         feld->installEventFilter(this);
     VerbindeHandler();
     VerbindeEingabetaste();
+    RichteKontextmenueEin();
     ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
     SetzeMeldungsempfaenger(
