@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -81,8 +82,8 @@ public:
     void BeschreibeBahnpunkt(long double x, long double y);
     void BeschreibeWurzeln(long double radius, long double winkel);
 
-    // Handlers, named by control and event. Each runs its command inside the
-    // error guard; the Sender of the original toolkit is not needed.
+    // Handlers, named by control and event; they take no sender. Each runs
+    // its command inside the error guard.
     void FormCreate();
     void Editz1ReExit();
     void Editz1ImExit();
@@ -152,6 +153,13 @@ public:
     int MethodeIndex() const;
     int OperationIndex() const;
 
+    // True from an exit handler that gives its field the focus back until the
+    // field has it again. Meanwhile no other control of the window takes a
+    // press, a release, a wheel turn or a key, so a press that took the focus
+    // from the field runs nothing. A shortcut gives its control the focus as
+    // a click would and runs nothing while this holds.
+    bool FeldHaeltFokus() const { return haltendesFeld_ != nullptr; }
+
     // Keyboard and picture file. One table holds every shortcut: it makes
     // the shortcuts, the tooltips and the accessible descriptions.
     struct TTastenkuerzel {
@@ -194,6 +202,11 @@ private:
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
     void FokusZurueck(QWidget* feld);
+    // Watches the fields' focus losses and, ahead of every receiver, the
+    // input events that FeldHaeltFokus() holds back.
+    void VerbindeFelder();
+    void TrenneFelder();
+    bool HaeltZurueck(QObject* empfaenger, QEvent* ereignis) const;
     // The modulus line of zD: "(|z|²) = |z|".
     void SchreibeBetragDezimal();
     // The modulus line of zB: "(Zaehler/Nenner) = |z|", the squared modulus
@@ -206,9 +219,10 @@ private:
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;
-    // Set while a field takes the focus back, so that the control losing it
-    // then does not run its own exit handler.
-    bool fokusRueckgabe_ = false;
+    // The field that gets the focus back. While it is set no focus loss is an
+    // exit: the control that has the focus meanwhile was never chosen.
+    QPointer<QWidget> haltendesFeld_;
+    QObject* vorfilter_ = nullptr;
     // Whether the last fraction exit handler stored both halves.
     bool bruchfeldGelesen_ = false;
     // What the plot's description says: the coordinate system, and how many

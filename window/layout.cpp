@@ -212,9 +212,7 @@ TForm1::TForm1(QWidget* parent)
     ErzeugeSteuerelemente();
     BenenneFuerZugang();
     SetzeTabReihenfolge();
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->installEventFilter(this);
+    VerbindeFelder();
     VerbindeHandler();
     VerbindeEingabetaste();
     RichteKontextmenueEin();
@@ -227,10 +225,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The controls die after this body; their last focus loss is no exit.
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->removeEventFilter(this);
+    TrenneFelder();
     if (ZeichenCanvas == &PaintBox1->Canvas())
         ZeichenCanvas = nullptr;
 }
