@@ -253,7 +253,9 @@ private slots:
         const QPoint p(100, 100);
         QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, p, form->PaintBox1->mapToGlobal(p));
         QApplication::sendEvent(form->PaintBox1, &rechtsklick);
-        QCOMPARE(texte.size(), 2);
+        QCOMPARE(texte,
+            (QStringList{QStringLiteral("Grafik kopieren\tStrg+Umschalt+C"),
+                QStringLiteral("Grafik speichern …\tStrg+S")}));
         QCOMPARE(protokoll->Nimm(), kaesten);
         QCOMPARE(Inhalt(ordner->path()).size(), dateien);
         QCOMPARE(QApplication::clipboard()->image().isNull(), eintrag != 0);
