@@ -330,6 +330,25 @@ private slots:
         }
     }
 
+    void Ziffernblock_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<double>("xmax");
+        QTest::newRow("Strg + Plus") << static_cast<int>(Qt::Key_Plus) << 1.0;
+        QTest::newRow("Strg + Minus") << static_cast<int>(Qt::Key_Minus) << 4.0;
+    }
+
+    // Plus and minus of the number pad zoom as well.
+    void Ziffernblock()
+    {
+        QFETCH(int, taste);
+        QFETCH(double, xmax);
+        QVERIFY(Beginne(Zeigen::Aktiv));
+        QTest::keyClick(
+            form.get(), static_cast<Qt::Key>(taste), Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(static_cast<double>(form->Stand().xmax), xmax);
+    }
+
     void Speichern_data()
     {
         QTest::addColumn<int>("lage");
