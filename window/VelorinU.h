@@ -5,6 +5,7 @@
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "beschriftung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,6 +55,13 @@ QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
+// The most characters a box quotes of its text.
+inline constexpr qsizetype hoechstensZeichen = 300;
+// What a box shows of a text: a text longer than hoechstensZeichen keeps its
+// start and its end, cut in the middle with "…", so that the box fits on the
+// screen; a run without blanks may wrap, through an invisible zero-width
+// space. The error itself keeps the whole text.
+QString Kastentext(const QString& text);
 // The file dialog for saving the plot: starts in the folder, returns the
 // chosen file, empty when the user cancelled. Asks before replacing a file.
 extern std::function<QString(QWidget* eltern, const QString& ordner)> Speicherort;
@@ -125,7 +133,7 @@ public:
         long double ymax);
 
     // Controls directly on the window.
-    QLabel *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
+    TBeschriftung *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
         *LabelOp, *Label4, *Label11, *Label_z1_Betrag, *Label9;
     QLineEdit *Editz1Re, *Editz1Im, *Editz2Re, *Editz2Im, *EditzRe, *EditzIm, *EditZBetrag;
     QGroupBox *GroupBoxOps, *GroupBoxIteration, *GroupBoxGleichungLoesen, *GroupBoxGrafik;
@@ -134,17 +142,17 @@ public:
     QButtonGroup *MethodeGruppe, *OpGruppe;
     QPushButton* ButtonBerechneBruch;
     // GroupBoxIteration.
-    QLabel *Label1Iterformel, *LabelN;
+    TBeschriftung *Label1Iterformel, *LabelN;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
-    QLabel *Labelzzhoch, *Labelgleichz2;
+    TBeschriftung *Labelzzhoch, *Labelgleichz2;
     QComboBox* ComboBoxHochN;
     QCheckBox *CheckBoxZ2Zeichnen, *CheckBoxVerbindeOP;
     QPlainTextEdit* Memo1;
     // GroupBoxGrafik.
     QCheckBox* CheckBoxRaster;
-    QLabel *Labelxscl, *Labelyscl;
+    TBeschriftung *Labelxscl, *Labelyscl;
     QLineEdit *Editxscl, *Edityscl;
     QToolButton *SpeedButtonZoomOut, *SpeedButtonZoomIn, *SpeedButton1, *SpeedButtonGrafikReset;
     TPaintBox* PaintBox1;
