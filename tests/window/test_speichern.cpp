@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -218,6 +219,40 @@ private slots:
                 ordner->path(),
                 ordner->path()}));
         QVERIFY(QFile::exists(einstellungen.filePath(QStringLiteral("de.velorin.Velorin.conf"))));
+    }
+
+    // The dialog itself: a save dialog of the window, in the folder given,
+    // PNG first and BMP, a name without ending becoming PNG, and asking
+    // before it replaces a file.
+    void EchterDialog()
+    {
+        QStringList gesehen;
+        QTimer::singleShot(0, this, [this, &gesehen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            gesehen << dialog->windowTitle() << dialog->directory().absolutePath()
+                    << dialog->nameFilters() << dialog->selectedNameFilter()
+                    << dialog->defaultSuffix()
+                    << (dialog->acceptMode() == QFileDialog::AcceptSave ? "speichern" : "öffnen")
+                    << (dialog->testOption(QFileDialog::DontConfirmOverwrite) ? "ersetzt ungefragt"
+                                                                              : "fragt")
+                    << (dialog->parentWidget() == form.get() ? "Fenster" : "ohne Fenster");
+            dialog->selectFile(Pfad(QStringLiteral("gewaehlt")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const QString datei = alterDialog(form.get(), ordner->path());
+        QCOMPARE(gesehen,
+            (QStringList{QStringLiteral("Grafik speichern"),
+                ordner->path(),
+                QStringLiteral("PNG-Bild (*.png)"),
+                QStringLiteral("BMP-Bild (*.bmp)"),
+                QStringLiteral("PNG-Bild (*.png)"),
+                QStringLiteral("png"),
+                QStringLiteral("speichern"),
+                QStringLiteral("fragt"),
+                QStringLiteral("Fenster")}));
+        QCOMPARE(datei, Pfad(QStringLiteral("gewaehlt.png")));
     }
 
     void Kontextmenue_data()
