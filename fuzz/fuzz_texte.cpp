@@ -1,13 +1,16 @@
-// Arbitrary bytes as typed input: the integer and real conversions and the
-// split of a fraction field never crash and fail only as they may.
+// Arbitrary bytes as typed input: the integer and the real reader agree
+// with readers of their own here (a decimal and hexadecimal integer reading
+// on strtoull, the real grammar as a regular expression and its value from
+// the C library), and the split of a fraction field keeps every byte.
 #include "UKomplexK.h"
-#include "VelorinU.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace {
@@ -50,6 +53,34 @@ std::optional<std::int32_t> ErwarteteGanzzahl(const std::string& text)
     return static_cast<std::int32_t>(negativ ? 0u - muster : muster);
 }
 
+// Blanks, an optional sign, digits with an optional comma (or a comma with
+// optional digits), an optional exponent with at least one digit, blanks.
+const std::regex zahlGrammatik("^ *[+-]?([0-9]+(,[0-9]*)?|,[0-9]*)([eE][+-]?[0-9]+)? *$");
+
+// The value of a text the grammar accepts, read by the C library from its
+// "C" form; nullopt beyond the extended range.
+std::optional<long double> ErwarteterWert(const std::string& text)
+{
+    std::string c;
+    for (const char zeichen : text) {
+        if (zeichen == ' ')
+            continue;
+        c += zeichen == ',' ? '.' : zeichen;
+    }
+    // "." alone and a comma before the exponent have no digit for strtold.
+    const std::size_t e = c.find_first_of("eE");
+    std::string mantisse = c.substr(0, e);
+    const std::string exponent = e == std::string::npos ? "" : c.substr(e);
+    const bool negativ = !mantisse.empty() && mantisse[0] == '-';
+    if (mantisse.find_first_of("0123456789") == std::string::npos)
+        return negativ ? -0.0L : 0.0L;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const long double wert = strtold_l((mantisse + exponent).c_str(), nullptr, cLocale);
+    if (std::isinf(wert))
+        return std::nullopt;
+    return wert;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -62,13 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (gelesen != erwartet.has_value() || (gelesen && ganz != *erwartet))
         std::abort();
 
+    const std::optional<long double> erwartetReal =
+        std::regex_match(text, zahlGrammatik) ? ErwarteterWert(text) : std::nullopt;
     try {
         const long double wert = TextZuZahl(text);
-        if (!std::isfinite(wert))
+        if (!erwartetReal || wert != *erwartetReal ||
+            std::signbit(wert) != std::signbit(*erwartetReal))
             std::abort();
     } catch (const Rechenfehler& fehler) {
         // what() is a C string: a text with a NUL byte is quoted up to it.
-        if (std::string(fehler.what()) != Fehlertext::KeinGleitkommawert(text).c_str())
+        const std::string meldung = "'" + text + "' ist kein gültiger Gleitkommawert";
+        if (erwartetReal || std::string(fehler.what()) != meldung.c_str())
             std::abort();
     }
 

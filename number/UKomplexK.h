@@ -156,7 +156,8 @@ TWurzeln KWurzeln(TKomplex z, int n);
 // The general number format: 15 significant digits (a 5 in the 16th digit
 // rounds up), fixed for 1E-4 <= |x| < 1E15, else "d,dddE-5"; comma always.
 std::string ZahlZuText(long double x);
-// Blanks, sign, digits with an optional comma, optional exponent, blanks.
+// Blanks, sign, digits with an optional comma, optional exponent ("E" or
+// "e", an optional sign and at least one digit), blanks.
 // Fails with "'s' ist kein gültiger Gleitkommawert" otherwise or when the
 // value leaves the extended range.
 long double TextZuZahl(const std::string& s);
@@ -165,3 +166,6 @@ std::string GanzZuText(std::int64_t i);
 // hexadecimal number after "$", "x", "X", "0x" or "0X". Returns false for
 // any other text; the exit handlers of the fraction fields swallow that.
 bool TextZuGanz(const std::string& s, std::int32_t& wert);
+// Splits at the first "/": numerator text and denominator text ("1" when
+// there is no "/"). Nothing is trimmed.
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);

@@ -181,11 +181,11 @@ long double TextZuZahl(const std::string& s)
         const std::size_t ziffernAnfang = i;
         while (i < n && IstZiffer(s[i]))
             ++i;
-        // The exponent's digits may be empty ("1E" reads as 1).
-        if (i > ziffernAnfang) {
-            exponent.append(s, ziffernAnfang, i - ziffernAnfang);
-            c += exponent;
-        }
+        // An exponent needs a digit: "1E", "1E+" and "1e-" are not numbers.
+        if (i == ziffernAnfang)
+            throw fehler();
+        exponent.append(s, ziffernAnfang, i - ziffernAnfang);
+        c += exponent;
     }
     while (i < n && s[i] == ' ')
         ++i;
@@ -264,4 +264,16 @@ bool TextZuGanz(const std::string& s, std::int32_t& wert)
         bits = 0u - bits;
     wert = static_cast<std::int32_t>(bits);
     return true;
+}
+
+void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
+{
+    const auto strich = text.find('/');
+    if (strich == std::string::npos) {
+        zaehler = text;
+        nenner = "1";
+        return;
+    }
+    zaehler = text.substr(0, strich);
+    nenner = text.substr(strich + 1);
 }

@@ -67,10 +67,6 @@ QString Kastentext(const QString& text);
 extern std::function<QString(QWidget* eltern, const QString& ordner)> Speicherort;
 }  // namespace Dialoge
 
-// Splits at the first "/": numerator text and denominator text ("1" when
-// there is no "/"). Nothing is trimmed.
-void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);
-
 class TForm1 : public QWidget {
     Q_OBJECT
 public:

@@ -9,18 +9,6 @@
 #include <functional>
 #include <utility>
 
-void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
-{
-    const auto strich = text.find('/');
-    if (strich == std::string::npos) {
-        zaehler = text;
-        nenner = "1";
-        return;
-    }
-    zaehler = text.substr(0, strich);
-    nenner = text.substr(strich + 1);
-}
-
 // Each half is stored as soon as it converts, so a failing denominator leaves
 // the new numerator beside the old denominator. A failure shows nothing: the
 // field only gets the focus back.

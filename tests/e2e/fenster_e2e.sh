@@ -104,7 +104,7 @@ pruefe_pixel $((plotX + 284)) $((plotY + 187)) "#000000" "Teilstrich bei x = 1"
 pruefe_pixel $((plotX + 100)) $((plotY + 100)) "#FFFFFF" "Zeichenfläche"
 
 # Close as the close button does; the program must end by itself with 0.
-python3 "$hier/schliesse_fenster.py" "$fenster"
+python3 "$hier/../../tools/fenster-schliessen" "$fenster"
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

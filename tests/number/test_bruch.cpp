@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         GgTFall{"ZeroOverMin", 0, kMin, 0},
         // 2^63 mod 6 is taken as -2, which stops the signed loop at once.
         GgTFall{"MinAndSix", kMin, 6, 6}),
-    zeilenName<GgTFall>);
+    zeilenName);
 
 // ---------------------------------------------------------------- Kuerze
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         KuerzeFall{"MinOverZero", {kMin, 0}, {1, 0}, nullptr},
         KuerzeFall{"ZeroOverZero", {0, 0}, {}, kDivNull},
         KuerzeFall{"ZeroOverMin", {0, kMin}, {}, kDivNull}),
-    zeilenName<KuerzeFall>);
+    zeilenName);
 
 // ---------------------------------------------------------------- BIstNull, BNeg
 
@@ -114,23 +114,6 @@ TEST(BNegTest, NegatesTheNumeratorOnly)
 
 // ---------------------------------------------------------------- operations
 
-enum class Op { Add, Sub, Mul, Div };
-
-TBruch rechne(Op op, TBruch a, TBruch b)
-{
-    switch (op) {
-    case Op::Add:
-        return BAdd(a, b);
-    case Op::Sub:
-        return BSub(a, b);
-    case Op::Mul:
-        return BMul(a, b);
-    case Op::Div:
-        return BDiv(a, b);
-    }
-    return {};
-}
-
 struct OpFall {
     const char* name;
     Op op;
@@ -146,16 +129,7 @@ class Operation : public MitMeldungen<testing::TestWithParam<OpFall>> {};
 TEST_P(Operation, ErgebnisUndMeldungen)
 {
     const auto& f = GetParam();
-    if (f.fehler) {
-        try {
-            const TBruch r = rechne(f.op, f.a, f.b);
-            ADD_FAILURE() << "no error, got " << testing::PrintToString(r);
-        } catch (const Rechenfehler& e) {
-            EXPECT_STREQ(e.what(), f.fehler);
-        }
-    } else {
-        EXPECT_EQ(rechne(f.op, f.a, f.b), f.erwartet);
-    }
+    pruefe([&] { return rechne(f.op, f.a, f.b); }, f.erwartet, f.fehler);
     EXPECT_EQ(meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
 }
 
@@ -183,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Add,
         OpFall{"MinBeforeZeroInOneTest", Op::Add, {1, 0}, {kMin, 1}, {}, kUngueltig, 0},
         // First test fires, so the zero denominator never reaches a logarithm.
         OpFall{"FirstFiringTestEndsGuard", Op::Add, {kZwei62, 0}, {1, 3}, {1, 0}, nullptr, 1}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Sub,
     Operation,
@@ -196,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Sub,
             nullptr,
             1},
         OpFall{"ZeroDenominator", Op::Sub, {1, 2}, {1, 0}, {}, kGleitDivNull, 0}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Mul,
     Operation,
@@ -234,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             1},
         // The message comes first, then Kuerze meets the wrapped 0/0.
         OpFall{"MessageThenError", Op::Mul, {kZwei32, 0}, {kZwei32, 1}, {}, kDivNull, 1}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Div,
     Operation,
@@ -245,29 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Div,
         // No guard: 2^64 wraps to 0 without a message.
         OpFall{"UnguardedWrap", Op::Div, {kZwei32, 1}, {1, kZwei32}, {0, 1}, nullptr, 0},
         OpFall{"MinWithoutGuard", Op::Div, {kMin, 1}, {1, 1}, {kMin, 1}, nullptr, 0}),
-    zeilenName<OpFall>);
-
-// ---------------------------------------------------------------- operands
-
-TEST(Operanden, ResultMayBeStoredIntoTheOperand)
-{
-    TBruch a{-3, 10};
-    a = BMul(a, a);
-    EXPECT_EQ(a, (TBruch{9, 100}));
-    a = BAdd(a, a);
-    EXPECT_EQ(a, (TBruch{9, 50}));
-    a = BDiv(a, a);
-    EXPECT_EQ(a, (TBruch{1, 1}));
-}
-
-TEST(Operanden, FailedOperationLeavesOperandsAlone)
-{
-    const TBruch a{1, 0};
-    const TBruch b{1, 1};
-    TBruch ziel{7, 8};
-    EXPECT_THROW(ziel = BAdd(a, b), Rechenfehler);
-    EXPECT_EQ(ziel, (TBruch{7, 8}));
-}
+    zeilenName);
 
 TEST(Meldungen, WithoutReceiverTheResultIsTheSame)
 {

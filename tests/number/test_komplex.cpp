@@ -11,7 +11,7 @@
 
 namespace {
 
-using zahltest::fehlerVon;
+using zahltest::FehlerFall;
 using zahltest::startwert;
 
 using Fehlertext::Ueberlauf;
@@ -27,7 +27,7 @@ struct ZweiStellig {
 };
 
 // Test listings show the row name, not the bytes of the row.
-void PrintTo(const ZweiStellig& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const ZweiStellig& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class KomplexBinaer : public testing::TestWithParam<ZweiStellig> {};
 
@@ -51,9 +51,7 @@ const ZweiStellig binaerFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, KomplexBinaer, testing::ValuesIn(binaerFaelle), [](const auto& info) {
-        return std::string(info.param.name);
-    });
+    Rows, KomplexBinaer, testing::ValuesIn(binaerFaelle), zahltest::zeilenName);
 
 // Each product is rounded to extended before the difference: e² drops its
 // lowest bit 2^-126, which a fused multiply-add would keep in Re.
@@ -98,17 +96,9 @@ TEST(KomplexBetrag, LargestModulusThatStillFits)
 
 // ---------------------------------------------------------------- errors
 
-struct FehlerFall {
-    const char* name;
-    std::function<void()> aufruf;
-    std::string text;
-};
+class KomplexFehler : public zahltest::FehlerTabelle {};
 
-void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
-
-class KomplexFehler : public testing::TestWithParam<FehlerFall> {};
-
-TEST_P(KomplexFehler, ThrowsExactText) { EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text); }
+TEST_P(KomplexFehler, ThrowsExactText) { PruefeText(); }
 
 const long double gross = LDBL_MAX;
 
@@ -202,9 +192,7 @@ const FehlerFall fehlerFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, KomplexFehler, testing::ValuesIn(fehlerFaelle), [](const auto& info) {
-        return std::string(info.param.name);
-    });
+    Rows, KomplexFehler, testing::ValuesIn(fehlerFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- RundeAuf
 
@@ -216,7 +204,7 @@ struct RundeFall {
     double toleranz;  // 0: exactly
 };
 
-void PrintTo(const RundeFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const RundeFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class RundeAufTest : public testing::TestWithParam<RundeFall> {};
 
@@ -253,9 +241,7 @@ const RundeFall rundeFaelle[] = {
     {"Thirty_seven_decimals", 1.2e-37L, 37, 1e-37, 1e-52},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, RundeAufTest, testing::ValuesIn(rundeFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, RundeAufTest, testing::ValuesIn(rundeFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- KZuText
 
@@ -266,7 +252,7 @@ struct TextFall {
     std::string erwartet;
 };
 
-void PrintTo(const TextFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const TextFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class KZuTextTest : public testing::TestWithParam<TextFall> {};
 
@@ -287,8 +273,6 @@ const TextFall textFaelle[] = {
     {"Large_parts", {9.1e10L, -8.7654321987654e10L}, 3, "  91000000000-i*87654321987,654"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KZuTextTest, testing::ValuesIn(textFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, KZuTextTest, testing::ValuesIn(textFaelle), zahltest::zeilenName);
 
 }  // namespace

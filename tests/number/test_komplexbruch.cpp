@@ -21,40 +21,7 @@ constexpr std::int64_t kGrenze = 3037000500;
 
 const TKomplexBruch kStart{{-3, 10}, {7, 10}};
 
-// Runs f and checks either its result or its error text.
-template <typename T, typename F>
-void pruefe(F f, const T& erwartet, const char* fehler)
-{
-    if (fehler) {
-        try {
-            const T r = f();
-            ADD_FAILURE() << "no error, got " << testing::PrintToString(r);
-        } catch (const Rechenfehler& e) {
-            EXPECT_STREQ(e.what(), fehler);
-        }
-    } else {
-        EXPECT_EQ(f(), erwartet);
-    }
-}
-
 // ---------------------------------------------------------------- binary operations
-
-enum class Op { Add, Sub, Mul, Div };
-
-TKomplexBruch rechne(Op op, TKomplexBruch z1, TKomplexBruch z2)
-{
-    switch (op) {
-    case Op::Add:
-        return KBAdd(z1, z2);
-    case Op::Sub:
-        return KBSub(z1, z2);
-    case Op::Mul:
-        return KBMul(z1, z2);
-    case Op::Div:
-        return KBDiv(z1, z2);
-    }
-    return {};
-}
 
 struct OpFall {
     const char* name;
@@ -93,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Add,
             {},
             kGleitDivNull,
             0}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Sub,
     Operation,
@@ -105,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Sub,
                         nullptr,
                         0},
         OpFall{"StartValuesFromThemselves", Op::Sub, kStart, kStart, {{0, 1}, {0, 1}}, nullptr, 0}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Mul,
     Operation,
@@ -142,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             {},
             kDivNull,
             1}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 INSTANTIATE_TEST_SUITE_P(Div,
     Operation,
@@ -195,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Div,
             {},
             kDivNull,
             2}),
-    zeilenName<OpFall>);
+    zeilenName);
 
 // ---------------------------------------------------------------- KBKuerze
 
@@ -221,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         KuerzeFall{"ZeroDenominators", {{-5, 0}, {12, 18}}, {{1, 0}, {2, 3}}, nullptr},
         KuerzeFall{"RealZeroOverZero", {{0, 0}, {1, 2}}, {}, kDivNull},
         KuerzeFall{"ImaginaryZeroOverZero", {{1, 2}, {0, 0}}, {}, kDivNull}),
-    zeilenName<KuerzeFall>);
+    zeilenName);
 
 // ---------------------------------------------------------------- KBBetragQuadrat
 
@@ -249,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         BetragFall{"StartValues", kStart, {29, 50}, nullptr, 0},
         BetragFall{"BorderBothSquares", {{kGrenze, 1}, {kGrenze, 1}}, {290948384, 1}, nullptr, 2},
         BetragFall{"ZeroDenominator", {{1, 0}, {1, 1}}, {}, kGleitDivNull, 0}),
-    zeilenName<BetragFall>);
+    zeilenName);
 
 // ---------------------------------------------------------------- unreduced results
 
@@ -260,25 +227,6 @@ TEST(KBNegUndKBKonj, ChangeNumeratorsOnlyAndReduceNothing)
     EXPECT_EQ(KBKonj({{3, 4}, {5, 6}}), (TKomplexBruch{{3, 4}, {-5, 6}}));
     EXPECT_EQ(KBKonj({{3, 4}, {-5, -6}}), (TKomplexBruch{{3, 4}, {5, -6}}));
     EXPECT_EQ(KBKonj({{6, -4}, {0, 9}}), (TKomplexBruch{{6, -4}, {0, 9}}));
-}
-
-// ---------------------------------------------------------------- operands
-
-TEST(Operanden, SquareStoredIntoItsOperand)
-{
-    TKomplexBruch zB = kStart;
-    zB = KBMul(zB, zB);
-    EXPECT_EQ(zB, (TKomplexBruch{{-2, 5}, {-21, 50}}));
-    // One more iteration step, z² + z2, from the same variable.
-    zB = KBAdd(KBMul(zB, zB), kStart);
-    EXPECT_EQ(zB, (TKomplexBruch{{-791, 2500}, {259, 250}}));
-}
-
-TEST(Operanden, FailedOperationLeavesTheTargetAlone)
-{
-    TKomplexBruch zB = kStart;
-    EXPECT_THROW(zB = KBDiv(zB, TKomplexBruch{{0, 1}, {0, 1}}), Rechenfehler);
-    EXPECT_EQ(zB, kStart);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using zahltest::fehlerVon;
+using zahltest::FehlerFall;
 using zahltest::startwert;
 
 using Fehlertext::DivisionDurchNullReal;
@@ -32,7 +32,7 @@ struct ArgFall {
 };
 
 // Test listings show the row name, not the bytes of the row.
-void PrintTo(const ArgFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const ArgFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class KArgTest : public testing::TestWithParam<ArgFall> {};
 
@@ -64,9 +64,7 @@ const ArgFall argFaelle[] = {
     {"Start_value", startwert, 1.9756881130799802L, 1e-15L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- Potenz
 
@@ -77,7 +75,7 @@ struct PotenzFall {
     long double relToleranz;  // 0: exactly
 };
 
-void PrintTo(const PotenzFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const PotenzFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class PotenzTest : public testing::TestWithParam<PotenzFall> {};
 
@@ -116,9 +114,7 @@ const PotenzFall potenzFaelle[] = {
     {"Logarithm_rule_underflows_to_zero", 0.5L, 20000.5L, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- KPotenz
 
@@ -130,7 +126,7 @@ struct KPotenzFall {
     long double toleranz;  // 0: exactly
 };
 
-void PrintTo(const KPotenzFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const KPotenzFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class KPotenzTest : public testing::TestWithParam<KPotenzFall> {};
 
@@ -162,9 +158,7 @@ const KPotenzFall kPotenzFaelle[] = {
     {"Start_value_squared", startwert, 2, {-0.4L, -0.42L}, 1e-17L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- KWurzeln
 
@@ -177,7 +171,7 @@ struct WurzelFall {
     long double toleranz;
 };
 
-void PrintTo(const WurzelFall& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const WurzelFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
 class KWurzelnTest : public testing::TestWithParam<WurzelFall> {};
 
@@ -242,9 +236,7 @@ const WurzelFall wurzelFaelle[] = {
     {"Sixteen_roots_of_start_value", startwert, 16, 0.9831213437L, 1.9756881131L, {}, 1e-9L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle), zahltest::zeilenName);
 
 TEST(KWurzeln, SecondSquareRootOfOneHasTinyNegativeImaginaryPart)
 {
@@ -267,30 +259,46 @@ TEST(KWurzeln, OneRootIsTheNumberItself)
     EXPECT_NEAR(static_cast<double>(w.wurzeln[0].Im), 0.7, 1e-18);
 }
 
-// Root k has the angle ((k·2)·pi + angle)/n, evaluated in that order.
-TEST(KWurzeln, AngleOfEachRoot)
+// The sixteen roots of the start value against values computed apart with
+// 200-bit arithmetic from the exact extended parts of -3/10 + 7/10 i. The
+// bound of 2E-18 is about 18 units in the last place near 1; the roots
+// are found within 4E-19.
+TEST(KWurzeln, SixteenRootsOfTheStartValue)
 {
+    const TKomplex erwartet[16] = {
+        {0.9756358225085832131594808L, 0.1210880600325625697359487L},
+        {0.8550315731688035116720802L, 0.4852304455915046663074939L},
+        {0.604256517694585316432945L, 0.7755008944340828198342452L},
+        {0.2614888850003396000909553L, 0.9477083620321856879473252L},
+        {-0.1210880600325625697359487L, 0.9756358225085832131594808L},
+        {-0.4852304455915046663074939L, 0.8550315731688035116720802L},
+        {-0.7755008944340828198342452L, 0.604256517694585316432945L},
+        {-0.9477083620321856879473252L, 0.2614888850003396000909553L},
+        {-0.9756358225085832131594808L, -0.1210880600325625697359487L},
+        {-0.8550315731688035116720802L, -0.4852304455915046663074939L},
+        {-0.604256517694585316432945L, -0.7755008944340828198342452L},
+        {-0.2614888850003396000909553L, -0.9477083620321856879473252L},
+        {0.1210880600325625697359487L, -0.9756358225085832131594808L},
+        {0.4852304455915046663074939L, -0.8550315731688035116720802L},
+        {0.7755008944340828198342452L, -0.604256517694585316432945L},
+        {0.9477083620321856879473252L, -0.2614888850003396000909553L},
+    };
     const TWurzeln w = KWurzeln(startwert, 16);
-    for (int k = 0; k < 16; ++k) {
-        const long double t = ((static_cast<long double>(k) * 2) * Pi + w.winkel) / 16;
-        EXPECT_EQ(w.wurzeln[static_cast<std::size_t>(k)].Re, std::cos(t) * w.radius) << k;
-        EXPECT_EQ(w.wurzeln[static_cast<std::size_t>(k)].Im, std::sin(t) * w.radius) << k;
+    ASSERT_EQ(w.wurzeln.size(), 16u);
+    EXPECT_LE(std::fabs(w.radius - 0.9831213437030289413693725L), 2e-18L);
+    EXPECT_LE(std::fabs(w.winkel - 1.975688113079980042562088L), 2e-18L);
+    for (std::size_t k = 0; k < 16; ++k) {
+        SCOPED_TRACE("root " + std::to_string(k));
+        EXPECT_LE(std::fabs(w.wurzeln[k].Re - erwartet[k].Re), 2e-18L);
+        EXPECT_LE(std::fabs(w.wurzeln[k].Im - erwartet[k].Im), 2e-18L);
     }
 }
 
 // ---------------------------------------------------------------- errors
 
-struct FehlerFall {
-    const char* name;
-    std::function<void()> aufruf;
-    std::string text;
-};
+class PotenzFehler : public zahltest::FehlerTabelle {};
 
-void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
-
-class PotenzFehler : public testing::TestWithParam<FehlerFall> {};
-
-TEST_P(PotenzFehler, ThrowsExactText) { EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text); }
+TEST_P(PotenzFehler, ThrowsExactText) { PruefeText(); }
 
 const FehlerFall fehlerFaelle[] = {
     {"Potenz_zero_to_negative_integer", [] { Potenz(0, -1); }, DivisionDurchNullReal},
@@ -336,8 +344,6 @@ const FehlerFall fehlerFaelle[] = {
         Ueberlauf},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle), [](const auto& info) {
-    return std::string(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle), zahltest::zeilenName);
 
 }  // namespace

@@ -2,11 +2,12 @@
 // integers and reading 32-bit integers. Every text uses the comma, whatever
 // the process locale says; these tests run under locales whose separator is
 // the point.
-#include "UKomplexK.h"
+#include "zahltest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfenv>
 #include <cfloat>
 #include <clocale>
@@ -36,13 +37,6 @@ public:
 [[maybe_unused]] const auto* const punktLocale =
     ::testing::AddGlobalTestEnvironment(new PunktLocale);
 
-// Row names for GoogleTest: letters, digits and '_' only.
-template <typename Zeile>
-std::string ZeilenName(const ::testing::TestParamInfo<Zeile>& info)
-{
-    return info.param.name;
-}
-
 constexpr long double inf = std::numeric_limits<long double>::infinity();
 
 // ------------------------------------------------------------ ZahlZuText table
@@ -53,7 +47,7 @@ struct ZahlZeile {
     const char* text;
 };
 
-void PrintTo(const ZahlZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const ZahlZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class ZahlZuTextTabelle : public ::testing::TestWithParam<ZahlZeile> {};
 
@@ -121,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Zahlen,
         ZahlZeile{"KeineZahl", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
         ZahlZeile{"Unendlich", inf, "INF"},
         ZahlZeile{"MinusUnendlich", -inf, "-INF"}),
-    ZeilenName<ZahlZeile>);
+    zahltest::zeilenName);
 
 // ------------------------------------------------------------ an exact oracle
 
@@ -334,7 +328,7 @@ struct LeseZeile {
     long double wert;
 };
 
-void PrintTo(const LeseZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const LeseZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class TextZuZahlGueltig : public ::testing::TestWithParam<LeseZeile> {};
 
@@ -359,9 +353,9 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         LeseZeile{"Exponent", "1E3", 1000.0L},
         LeseZeile{"ExponentKlein", "1e-3", 0.001L},
         LeseZeile{"ExponentPlus", "1,5E+2", 150.0L},
-        LeseZeile{"ExponentOhneZiffern", "1E", 1.0L},
-        LeseZeile{"ExponentNurVorzeichen", "2,5e-", 2.5L},
         LeseZeile{"KommaMitExponent", ",E5", 0.0L},
+        LeseZeile{"ExponentEineZiffer", "1E0", 1.0L},
+        LeseZeile{"ExponentMinusNull", "2,5e-0 ", 2.5L},
         LeseZeile{"NullKommaEins", "0,1", 0.1L},
         LeseZeile{"StartWertNegativ", "-0,3", -0.3L},
         LeseZeile{"StartWertPositiv", "0,7", 0.7L},
@@ -381,14 +375,14 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         LeseZeile{"ExponentMitFuehrendenNullen", "1E00000000000000000000000003", 1000.0L},
         LeseZeile{"TausendNullenUndExponent", "1" + std::string(5000, '0') + "E-5000", 1.0L},
         LeseZeile{"TausendNachkommaNullen", "0," + std::string(5000, '0') + "1E5001", 1.0L}),
-    ZeilenName<LeseZeile>);
+    zahltest::zeilenName);
 
 struct FehlerZeile {
     const char* name;
     std::string text;
 };
 
-void PrintTo(const FehlerZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const FehlerZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class TextZuZahlUngueltig : public ::testing::TestWithParam<FehlerZeile> {};
 
@@ -425,6 +419,12 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         FehlerZeile{"NurExponent", "E5"},
         FehlerZeile{"VorzeichenUndExponent", "-e5"},
         FehlerZeile{"KommaImExponent", "1E2,5"},
+        FehlerZeile{"ExponentOhneZiffern", "1E"},
+        FehlerZeile{"ExponentKleinOhneZiffern", "1e"},
+        FehlerZeile{"ExponentNurPlus", "1E+"},
+        FehlerZeile{"ExponentNurMinus", "1e-"},
+        FehlerZeile{"ExponentOhneZiffernMitLeerzeichen", " 2,5E "},
+        FehlerZeile{"KommaExponentOhneZiffern", ",e"},
         FehlerZeile{"Rest", "1,5x"},
         FehlerZeile{"Tabulator", "\t1"},
         FehlerZeile{"TabulatorAmEnde", "1\t"},
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         FehlerZeile{"ExponentUeberInt32", "1E2147483648"},
         FehlerZeile{"KleineMantisseRiesigerExponent", "0,0000000001E99999999999999999999"},
         FehlerZeile{"LangeZahlUeberlauf", std::string(5000, '9')}),
-    ZeilenName<FehlerZeile>);
+    zahltest::zeilenName);
 
 // What ZahlZuText writes reads back as a value that writes the same text and
 // lies within the rounding to 15 digits.
@@ -465,7 +465,7 @@ struct GanzZeile {
     const char* text;
 };
 
-void PrintTo(const GanzZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const GanzZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class GanzZuTextTabelle : public ::testing::TestWithParam<GanzZeile> {};
 
@@ -482,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(Zahlen,
         GanzZeile{"OhneGruppierung", 1234567890, "1234567890"},
         GanzZeile{"Groesste", INT64_MAX, "9223372036854775807"},
         GanzZeile{"Kleinste", INT64_MIN, "-9223372036854775808"}),
-    ZeilenName<GanzZeile>);
+    zahltest::zeilenName);
 
 // ------------------------------------------------------------ TextZuGanz
 
@@ -492,7 +492,7 @@ struct GanzLeseZeile {
     std::int32_t wert;
 };
 
-void PrintTo(const GanzLeseZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const GanzLeseZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class TextZuGanzGueltig : public ::testing::TestWithParam<GanzLeseZeile> {};
 
@@ -530,14 +530,14 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         GanzLeseZeile{"HexPlus", "+$10", 16},
         GanzLeseZeile{"HexFuehrendeNullen", "$0000000000000001", 1},
         GanzLeseZeile{"HexMitLeerzeichen", "  -0x7FFFFFFF", -2147483647}),
-    ZeilenName<GanzLeseZeile>);
+    zahltest::zeilenName);
 
 struct GanzFehlerZeile {
     const char* name;
     const char* text;
 };
 
-void PrintTo(const GanzFehlerZeile& zeile, std::ostream* os) { *os << zeile.name; }
+void PrintTo(const GanzFehlerZeile& zeile, std::ostream* os) { zahltest::druckeName(zeile, os); }
 
 class TextZuGanzUngueltig : public ::testing::TestWithParam<GanzFehlerZeile> {};
 
@@ -577,27 +577,42 @@ INSTANTIATE_TEST_SUITE_P(Texte,
         GanzFehlerZeile{"ZweiPrefixe", "0x0x1"},
         GanzFehlerZeile{"NullVorDollar", "0$1"},
         GanzFehlerZeile{"Bruch", "1/2"}),
-    ZeilenName<GanzFehlerZeile>);
+    zahltest::zeilenName);
 
 // ------------------------------------------------------------ locale
 
-// The comma, whatever the locale; the point is never a separator.
-TEST(Locale, KommaUnterJedemVorhandenenLocale)
+// The comma, whatever the locale; the point is never a separator. The
+// German locale, whose own separator is the comma, must exist (tools/deps
+// makes it): without it a conversion that follows the process locale would
+// pass unnoticed.
+class Locale : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr); }
+};
+
+TEST_P(Locale, KommaWasDasLocaleAuchSagt)
 {
-    int geprueft = 0;
-    for (const char* name : {"C.UTF-8", "C", "POSIX", "de_DE.UTF-8", "en_US.UTF-8"}) {
-        if (!std::setlocale(LC_ALL, name))
-            continue;
-        ++geprueft;
-        EXPECT_EQ(ZahlZuText(-1234.5L), "-1234,5") << name;
-        EXPECT_EQ(ZahlZuText(1.5e-7L), "1,5E-7") << name;
-        EXPECT_EQ(TextZuZahl(" 1,25E1 "), 12.5L) << name;
-        EXPECT_THROW(TextZuZahl("1.5"), Rechenfehler) << name;
-        std::int32_t wert = 0;
-        EXPECT_FALSE(TextZuGanz("1.000", wert)) << name;
-    }
-    EXPECT_GE(geprueft, 1);
-    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    const char* name = GetParam();
+    ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is missing; tools/deps makes it";
+    EXPECT_EQ(ZahlZuText(-1234.5L), "-1234,5");
+    EXPECT_EQ(ZahlZuText(1.5e-7L), "1,5E-7");
+    EXPECT_EQ(ZahlZuText(0.1L), "0,1");
+    EXPECT_EQ(TextZuZahl(" 1,25E1 "), 12.5L);
+    EXPECT_EQ(TextZuZahl("-0,3"), -0.3L);
+    EXPECT_THROW(TextZuZahl("1.5"), Rechenfehler);
+    std::int32_t wert = 0;
+    EXPECT_FALSE(TextZuGanz("1.000", wert));
 }
+
+INSTANTIATE_TEST_SUITE_P(Namen,
+    Locale,
+    ::testing::Values("C.UTF-8", "de_DE.UTF-8"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        std::string name = info.param;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
 
 }  // namespace

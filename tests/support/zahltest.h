@@ -42,11 +42,8 @@ inline constexpr const char* kUngueltig = "Ungültige Gleitkommaoperation";
 // The start-up value of the window, -3/10 + 7/10 i, as its fields give it.
 inline const TKomplex startwert{-3.0L / 10.0L, 7.0L / 10.0L};
 
-template <typename Row>
-std::string zeilenName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+// Row names of the parameterised tests: each row's own name.
+inline constexpr auto zeilenName = [](const auto& info) { return std::string(info.param.name); };
 
 // A row prints as its name, which keeps test listings readable.
 template <typename Row>
@@ -78,5 +75,69 @@ inline std::string fehlerVon(const std::function<void()>& f)
     }
     return "(kein Fehler)";
 }
+
+// Runs f and checks its result, or its error text when fehler is set.
+template <typename T, typename F>
+void pruefe(F f, const T& erwartet, const char* fehler)
+{
+    if (fehler) {
+        try {
+            const T r = f();
+            ADD_FAILURE() << "no error, got " << testing::PrintToString(r);
+        } catch (const Rechenfehler& e) {
+            EXPECT_STREQ(e.what(), fehler);
+        }
+    } else {
+        EXPECT_EQ(f(), erwartet);
+    }
+}
+
+// The four binary operations of the fraction tables.
+enum class Op { Add, Sub, Mul, Div };
+
+inline TBruch rechne(Op op, TBruch a, TBruch b)
+{
+    switch (op) {
+    case Op::Add:
+        return BAdd(a, b);
+    case Op::Sub:
+        return BSub(a, b);
+    case Op::Mul:
+        return BMul(a, b);
+    case Op::Div:
+        return BDiv(a, b);
+    }
+    return {};
+}
+
+inline TKomplexBruch rechne(Op op, TKomplexBruch z1, TKomplexBruch z2)
+{
+    switch (op) {
+    case Op::Add:
+        return KBAdd(z1, z2);
+    case Op::Sub:
+        return KBSub(z1, z2);
+    case Op::Mul:
+        return KBMul(z1, z2);
+    case Op::Div:
+        return KBDiv(z1, z2);
+    }
+    return {};
+}
+
+// A call that must fail with exactly this text.
+struct FehlerFall {
+    const char* name;
+    std::function<void()> aufruf;
+    std::string text;
+};
+
+inline void PrintTo(const FehlerFall& fall, std::ostream* os) { druckeName(fall, os); }
+
+// The fixture of the error tables; each file names its own suite after it.
+class FehlerTabelle : public testing::TestWithParam<FehlerFall> {
+protected:
+    void PruefeText() const { EXPECT_EQ(fehlerVon(GetParam().aufruf), GetParam().text); }
+};
 
 }  // namespace zahltest

@@ -290,7 +290,7 @@ private slots:
     }
 
     // Every control at its place in its container. A label or a check box
-    // may be larger than the original where its text needs more room.
+    // may be larger than the layout gives where its text needs more room.
     void Lage()
     {
         QFETCH(QString, name);

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRegularExpression>
@@ -25,10 +26,137 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <utility>
+
+// Exact complex-fraction arithmetic on 128-bit integers, kept apart from the
+// program's own: each step forms its integers exactly and gives up (nullopt)
+// where one leaves the 64-bit range, so a result that exists is the one the
+// fraction arithmetic must give.
+namespace exakt {
+
+using i128 = __int128;
+
+struct B {
+    i128 z, n;
+};
+
+bool Passt(i128 x) { return x >= INT64_MIN && x <= INT64_MAX; }
+i128 Betrag(i128 x) { return x < 0 ? -x : x; }
+
+i128 GgT(i128 a, i128 b)
+{
+    a = Betrag(a);
+    b = Betrag(b);
+    while (b != 0) {
+        const i128 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// Reduced: 0/1, 1/0, or a positive denominator and no common divisor.
+std::optional<B> Gekuerzt(i128 z, i128 n)
+{
+    if (!Passt(z) || !Passt(n) || z == INT64_MIN || n == INT64_MIN)
+        return std::nullopt;
+    if (z == 0 && n == 0)
+        return std::nullopt;  // an error, not a result
+    if (n == 0)
+        return B{1, 0};
+    if (z == 0)
+        return B{0, 1};
+    const i128 g = GgT(z, n);
+    const bool negativ = (z < 0) != (n < 0);
+    return B{negativ ? -Betrag(z) / g : Betrag(z) / g, Betrag(n) / g};
+}
+
+std::optional<B> Add(std::optional<B> a, std::optional<B> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    const i128 ps = a->z * b->n, rq = b->z * a->n;
+    if (!Passt(ps) || !Passt(rq))
+        return std::nullopt;
+    return Gekuerzt(ps + rq, a->n * b->n);
+}
+
+std::optional<B> Neg(std::optional<B> a)
+{
+    if (!a)
+        return std::nullopt;
+    return B{-a->z, a->n};
+}
+
+std::optional<B> Mul(std::optional<B> a, std::optional<B> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return Gekuerzt(a->z * b->z, a->n * b->n);
+}
+
+std::optional<B> Div(std::optional<B> a, std::optional<B> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return Gekuerzt(a->z * b->n, a->n * b->z);
+}
+
+struct K {
+    std::optional<B> re, im;
+};
+
+K KMul(const K& x, const K& y)
+{
+    const auto t1 = Mul(x.im, y.im);
+    const auto t2 = Mul(x.re, y.re);
+    const auto re = Add(t2, Neg(t1));
+    const auto t3 = Mul(x.im, y.re);
+    const auto t4 = Mul(x.re, y.im);
+    return {re, Add(t4, t3)};
+}
+
+// The fraction result of the operation with this index (+, -, *, /, Kürze
+// z1); nullopt where it is not defined or an integer leaves 64 bits.
+std::optional<TKomplexBruch> Berechne(int operation, TKomplexBruch z1, TKomplexBruch z2)
+{
+    const auto b = [](TBruch x) { return std::optional<B>(B{x.Zaehler, x.Nenner}); };
+    const K x{b(z1.Re), b(z1.Im)}, y{b(z2.Re), b(z2.Im)};
+    K e;
+    switch (operation) {
+    case 0:
+        e = {Add(x.re, y.re), Add(x.im, y.im)};
+        break;
+    case 1:
+        e = {Add(x.re, Neg(y.re)), Add(x.im, Neg(y.im))};
+        break;
+    case 2:
+        e = KMul(x, y);
+        break;
+    case 3: {
+        const K w{y.re, Neg(y.im)};
+        const K n = KMul(x, w);
+        const K m = KMul(y, w);
+        e = {Div(n.re, m.re), Div(n.im, m.re)};
+        break;
+    }
+    case 4:
+        e = {Gekuerzt(x.re->z, x.re->n), Gekuerzt(x.im->z, x.im->n)};
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!e.re || !e.im)
+        return std::nullopt;
+    return TKomplexBruch{{static_cast<std::int64_t>(e.re->z), static_cast<std::int64_t>(e.re->n)},
+        {static_cast<std::int64_t>(e.im->z), static_cast<std::int64_t>(e.im->n)}};
+}
+
+}  // namespace exakt
 
 namespace {
 
@@ -311,7 +439,10 @@ class TestZufall : public Fenstertest {
     QString verstoss;  // the first broken promise
     TArbeitsstand vorher;
     int methodeVorher = 0;
+    int operationVorher = 0;
     QString letzterFehler;  // the error box of the last action, if any
+    Befehl befehlDerAktion = Befehl::Keiner;  // what the action ran, known after it
+    bool ueberlaufGemeldet = false;  // a "Ganzzahlüberlauf !!" in the last action
     QWidget* erwarteterFokus = nullptr;
     bool nullAnsicht = false;  // the view halved down to zero by zoom clicks
     bool ansichtHalten = false;  // no solve, which would fit the view anew
@@ -319,7 +450,8 @@ class TestZufall : public Fenstertest {
     // Counters for the summary and to show that the checks were reached.
     struct Bilanz {
         QMap<QString, int> aktionenJeArt, fehlerJeText, meldungenJeText;
-        int bruchAusgaenge = 0, abstandAusgaenge = 0, fokusZurueck = 0;
+        int bruchAusgaenge = 0, abstandAusgaenge = 0, fokusZurueck = 0, exaktVerglichen = 0,
+            gehalteneKlicks = 0, returnBerechnet = 0;
         qint64 laengsteMs = 0;
         QString laengsteAktion;
         long double kleinstesXmax = 2.0L, groesstesXmax = 2.0L;
@@ -463,20 +595,35 @@ class TestZufall : public Fenstertest {
 
     // Each half is stored as soon as it converts; a failing half stops the
     // handler and gives the focus back to the field.
-    void PruefeBruchausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
+    // The state after the exit of a fraction field with this text; ok when
+    // both halves converted.
+    TArbeitsstand NachBruchausgang(
+        QLineEdit* quelle, const QString& text, const TArbeitsstand& s, bool& ok) const
     {
-        ++bilanz.bruchAusgaenge;
         TArbeitsstand erwartet = s;
         TBruch& ziel = Ziel(erwartet, quelle);
         const auto [zaehlerText, nennerText] = Haelften(text);
+        erwartet.zaehlerText = zaehlerText;
+        erwartet.nennerText = nennerText;
         std::int32_t wert = 0;
-        bool ok = TextZuGanz(zaehlerText, wert);
+        ok = TextZuGanz(zaehlerText, wert);
         if (ok) {
             ziel.Zaehler = wert;
             ok = TextZuGanz(nennerText, wert);
             if (ok)
                 ziel.Nenner = wert;
         }
+        return erwartet;
+    }
+
+    void PruefeBruchausgang(QLineEdit* quelle, const QString& text, const TArbeitsstand& s)
+    {
+        ++bilanz.bruchAusgaenge;
+        bool ok = false;
+        TArbeitsstand erwartet = NachBruchausgang(quelle, text, s, ok);
+        const TBruch& ziel = Ziel(erwartet, quelle);
+        const std::string& zaehlerText = erwartet.zaehlerText;
+        const std::string& nennerText = erwartet.nennerText;
         const TArbeitsstand& ist = form->Stand();
         if (!Gleich(ist.z1B, erwartet.z1B) || !Gleich(ist.z2B, erwartet.z2B) ||
             !Gleich(ist.zB, erwartet.zB))
@@ -558,6 +705,8 @@ class TestZufall : public Fenstertest {
             verlauf.removeFirst();
         vorher = form->Stand();
         methodeVorher = form->MethodeIndex();
+        operationVorher = form->OperationIndex();
+        befehlDerAktion = befehl;
         wachhund->Beginne(
             QStringLiteral("Saat %1, %2").arg(saat).arg(verlauf.last()).toStdString());
         QElapsedTimer uhr;
@@ -574,8 +723,8 @@ class TestZufall : public Fenstertest {
             Verstoss(QStringLiteral("Aktion dauerte %1 ms").arg(dauer));
         if (QApplication::activeWindow() != form.get())
             Verstoss(QStringLiteral("Fenster nicht mehr aktiv"));
-        const bool fehlerGezeigt = PruefeKaesten(befehl);
-        PruefeStand(befehl, fehlerGezeigt);
+        const bool fehlerGezeigt = PruefeKaesten(befehlDerAktion);
+        PruefeStand(befehlDerAktion, fehlerGezeigt);
     }
 
     // Every box carries one of the program's texts, from a command that can
@@ -584,6 +733,7 @@ class TestZufall : public Fenstertest {
     {
         int fehler = 0, clipboard = 0;
         letzterFehler.clear();
+        ueberlaufGemeldet = false;
         for (const QString& kasten : protokoll->Nimm()) {
             if (kasten.startsWith(QStringLiteral("Fehler: "))) {
                 const QString text = kasten.mid(8);
@@ -610,6 +760,7 @@ class TestZufall : public Fenstertest {
                     if (befehl != Befehl::Clipboard)
                         Verstoss(QStringLiteral("Clipboard-Meldung ohne Clipboard-Knopf"));
                 } else if (text == Ganzzahlueberlauf) {
+                    ueberlaufGemeldet = true;
                     if ((befehl != Befehl::Berechne && befehl != Befehl::Iteriere) ||
                         methodeVorher != 1)
                         Verstoss(QStringLiteral("Ganzzahlüberlauf ohne Rechnung mit Brüchen"));
@@ -712,7 +863,26 @@ class TestZufall : public Fenstertest {
                     form->EditzIm->text() != bruch(s.zB.Im)))
                 Verstoss(QStringLiteral("Berechne mit Brüchen: Felder %1, %2 zeigen zB nicht")
                              .arg(Zitat(form->EditzRe->text()), Zitat(form->EditzIm->text())));
+            if (!fehler && !ueberlaufGemeldet)
+                PruefeGegenExakt(s.zB);
         }
+    }
+
+    // The result of "Berechne " with fractions against exact 128-bit
+    // arithmetic of the same steps, wherever every integer formed on the way
+    // fits 64 bits (the fraction arithmetic wraps silently beyond).
+    void PruefeGegenExakt(const TKomplexBruch& ergebnis)
+    {
+        const auto erwartet = exakt::Berechne(operationVorher, vorher.z1B, vorher.z2B);
+        if (!erwartet)
+            return;
+        ++bilanz.exaktVerglichen;
+        if (!Gleich(ergebnis, *erwartet))
+            Verstoss(QStringLiteral("Berechne mit Brüchen ergab %1, %2 statt exakt %3, %4")
+                         .arg(AlsText(ergebnis.Re),
+                             AlsText(ergebnis.Im),
+                             AlsText(erwartet->Re),
+                             AlsText(erwartet->Im)));
     }
 
     void PruefeSchritt(bool fehler)
@@ -808,6 +978,36 @@ class TestZufall : public Fenstertest {
         }
     }
 
+    // Pastes over the field's text: a long text (up to 32 KB) or one with
+    // control characters, as copied from elsewhere.
+    void Einfuegen(QLineEdit* feld)
+    {
+        QString text;
+        if (Muenze(50)) {
+            const int laenge = static_cast<int>(Zahl(32 * 1024)) + 1;
+            const QString muster = Muenze(50) ? QStringLiteral("7") : Zeichenvorrat;
+            for (int i = 0; i < laenge; ++i)
+                text += muster[static_cast<qsizetype>(Zahl(static_cast<quint64>(muster.size())))];
+        } else {
+            static const QList<QChar> steuerzeichen = {QChar(0x01),
+                QChar(0x08),
+                QChar(0x0B),
+                QChar(0x1B),
+                QChar(0x7F),
+                QChar(0x85),
+                QChar(0x200B),
+                QChar(0xFEFF)};
+            text = ZufallsBruch();
+            for (int i = static_cast<int>(Zahl(4)); i >= 0; --i)
+                text.insert(static_cast<qsizetype>(Zahl(static_cast<quint64>(text.size()) + 1)),
+                    Eines(steuerzeichen));
+        }
+        QApplication::clipboard()->setText(text);
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        verlauf.last() += QStringLiteral(" (eingefügt: %1 Zeichen)").arg(text.size());
+    }
+
     // The pupil goes to a field and types; a field that keeps the focus
     // because its text does not convert gets the typing instead.
     void TippeAktion(bool abstand)
@@ -837,8 +1037,42 @@ class TestZufall : public Fenstertest {
                 if (f == form->ComboBoxHochN)
                     form->ComboBoxHochN->lineEdit()->setText(text);
                 else if (auto* feld = qobject_cast<QLineEdit*>(f); feld && !feld->isReadOnly())
-                    Tippe(feld, text);
+                    Muenze(10) ? Einfuegen(feld) : Tippe(feld, text);
                 verlauf.last() += QStringLiteral(" (in %1)").arg(Name(f));
+            });
+    }
+
+    // Return in a fraction field runs its exit handler and, when both halves
+    // converted, "Berechne "; the focus stays in the field either way.
+    void ReturnAktion()
+    {
+        QLineEdit* feld = Eines(bruchfelder);
+        Fuehre(QStringLiteral("Return"),
+            QStringLiteral("Return in %1").arg(Name(feld)),
+            Befehl::Keiner,
+            [&] {
+                Bewege([&] { feld->setFocus(Qt::MouseFocusReason); });
+                Ausklingen();
+                if (Fokus() != feld || feld->isReadOnly()) {
+                    verlauf.last() += QStringLiteral(" (Fokus bei %1)").arg(Name(Fokus()));
+                    return;
+                }
+                const QString text = feld->text();
+                const TArbeitsstand s = form->Stand();
+                bool ok = false;
+                const TArbeitsstand nachAusgang = NachBruchausgang(feld, text, s, ok);
+                QTest::keyClick(feld, Qt::Key_Return);
+                if (ok) {
+                    // "Berechne " is measured against the state after the exit.
+                    vorher = nachAusgang;
+                    befehlDerAktion = Befehl::Berechne;
+                    ++bilanz.returnBerechnet;
+                } else {
+                    PruefeBruchausgang(feld, text, s);
+                }
+                if (Fokus() != feld)
+                    Verstoss(QStringLiteral("Return: Fokus bei %1 statt %2")
+                                 .arg(Name(Fokus()), Name(feld)));
             });
     }
 
@@ -871,19 +1105,34 @@ class TestZufall : public Fenstertest {
             });
     }
 
-    // A click with the mouse takes the focus first (and so runs the exit of
-    // the field left); a click from the keyboard or a shortcut does not.
+    // A hand presses the mouse button, holds it a moment and releases it.
+    // The press takes the focus (and so runs the exit of the field left);
+    // when that field gives the focus back, the press runs nothing and
+    // changes no state. A click from a shortcut takes no focus.
     void Klicke(QAbstractButton* knopf, Befehl befehl, const QString& art)
     {
-        const bool maus = knopf->focusPolicy() != Qt::NoFocus && Muenze(60);
+        const bool maus = Muenze(60);
+        const int halten = Muenze(30) ? 0 : static_cast<int>(Zahl(12)) + 1;
         Fuehre(art,
             QStringLiteral("Klick %1%2")
-                .arg(Name(knopf), maus ? QStringLiteral(" (Maus)") : QString()),
+                .arg(Name(knopf), maus ? QStringLiteral(" (Maus, %1 ms)").arg(halten) : QString()),
             befehl,
             [&] {
-                if (maus)
-                    Bewege([&] { knopf->setFocus(Qt::MouseFocusReason); });
-                knopf->click();
+                if (!maus) {
+                    knopf->click();
+                    return;
+                }
+                const QPoint mitte = knopf->rect().center();
+                const bool gecheckt = knopf->isChecked();
+                Bewege([&] { QTest::mousePress(knopf, Qt::LeftButton, {}, mitte); });
+                const bool gehalten = form->FeldHaeltFokus();
+                QTest::mouseRelease(knopf, Qt::LeftButton, {}, mitte, halten);
+                if (gehalten) {
+                    ++bilanz.gehalteneKlicks;
+                    befehlDerAktion = Befehl::Keiner;
+                    if (knopf->isChecked() != gecheckt)
+                        Verstoss(QStringLiteral("gehaltener Klick änderte %1").arg(Name(knopf)));
+                }
             });
     }
 
@@ -922,7 +1171,10 @@ class TestZufall : public Fenstertest {
     void RadioAktion()
     {
         QAbstractButton* knopf = Eines(radioknoepfe);
+        const int gehaltenVorher = bilanz.gehalteneKlicks;
         Klicke(knopf, Befehl::Keiner, QStringLiteral("Radio"));
+        if (bilanz.gehalteneKlicks != gehaltenVorher)
+            return;
         const QButtonGroup* gruppe = knopf->group();
         if (gruppe->checkedButton() != knopf ||
             (gruppe == form->MethodeGruppe ? form->MethodeIndex() : form->OperationIndex()) !=
@@ -961,8 +1213,10 @@ class TestZufall : public Fenstertest {
     void EineAktion()
     {
         const quint64 los = Zahl(1000);
-        if (los < 230)
+        if (los < 205)
             TippeAktion(false);
+        else if (los < 230)
+            ReturnAktion();
         else if (los < 290)
             TippeAktion(true);
         else if (los < 410)
@@ -1000,6 +1254,11 @@ class TestZufall : public Fenstertest {
             bilanz.bruchAusgaenge,
             bilanz.abstandAusgaenge,
             bilanz.fokusZurueck);
+        qInfo("  Klicks mit gehaltenem Fokus: %d, Brüche exakt verglichen: %d, Return mit "
+              "Berechnung: %d",
+            bilanz.gehalteneKlicks,
+            bilanz.exaktVerglichen,
+            bilanz.returnBerechnet);
         int fehler = 0, meldungen = 0;
         for (int anzahl : bilanz.fehlerJeText)
             fehler += anzahl;
@@ -1122,6 +1381,9 @@ private slots:
             QVERIFY(bilanz.abstandAusgaenge > 0);
             QVERIFY(bilanz.fokusZurueck > 0);
             QVERIFY(bilanz.aktionenJeArt.value(QStringLiteral("Zoom")) > 0);
+            QVERIFY(bilanz.gehalteneKlicks > 0);
+            QVERIFY(bilanz.exaktVerglichen > 0);
+            QVERIFY(bilanz.returnBerechnet > 0);
         }
     }
 
