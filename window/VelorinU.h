@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +63,9 @@ inline constexpr qsizetype hoechstensZeichen = 300;
 // screen; a run without blanks may wrap, through an invisible zero-width
 // space. The error itself keeps the whole text.
 QString Kastentext(const QString& text);
+// The file dialog for saving the plot: starts in the folder, returns the
+// chosen file, empty when the user cancelled. Asks before replacing a file.
+extern std::function<QString(QWidget* eltern, const QString& ordner)> Speicherort;
 }  // namespace Dialoge
 
 class TForm1 : public QWidget {
@@ -161,6 +165,25 @@ public:
     // a click would and runs nothing while this holds.
     bool FeldHaeltFokus() const { return haltendesFeld_ != nullptr; }
 
+    // Keyboard and picture file. One table holds every shortcut: it makes
+    // the shortcuts, the tooltips and the accessible descriptions.
+    struct TTastenkuerzel {
+        QKeySequence taste;
+        QString anzeige;  // the key as tooltip and description name it, "Strg+R"
+        QAbstractButton* knopf;  // the control clicked; null for saving the plot
+    };
+    const std::vector<TTastenkuerzel>& Tastenkuerzel() const { return tastenkuerzel_; }
+    // A shortcut acts as the click on its control: a control that takes the
+    // focus takes it first, and a field that keeps it stops the command.
+    void TasteWieKlick(QAbstractButton* knopf);
+    // "Grafik speichern …" of the plot's context menu and its shortcut: asks
+    // for the file, remembers its folder, writes the picture.
+    void GrafikSpeichernClick();
+    // Writes the plot, the same 380 × 380 pixels as the clipboard copy, as
+    // BMP for a ".bmp" name and PNG otherwise, whole or not at all. On a
+    // failure the error box names the file and the reason, and it is false.
+    bool SpeichereGrafik(const QString& datei);
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* event) override;
@@ -209,8 +232,11 @@ private:
     // leaves EditZBetrag as it was.
     void SchreibeBetragBruch();
     void FormPaint();
+    void VerbindeTastatur();
+    void RichteKontextmenueEin();
 
     TArbeitsstand stand_;
+    std::vector<TTastenkuerzel> tastenkuerzel_;
     // The field that gets the focus back. While it is set no focus loss is an
     // exit: the control that has the focus meanwhile was never chosen.
     QPointer<QWidget> haltendesFeld_;

@@ -237,6 +237,8 @@ TForm1::TForm1(QWidget* parent)
     VerbindeFelder();
     VerbindeHandler();
     VerbindeEingabetaste();
+    VerbindeTastatur();
+    RichteKontextmenueEin();
     ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
     SetzeMeldungsempfaenger(

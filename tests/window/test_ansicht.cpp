@@ -199,10 +199,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("bild");
         QTest::addColumn<QString>("hinweis");
-        QTest::newRow("ZoomOut") << "SpeedButtonZoomOut" << QSize(22, 22) << "Grafikbereich größer";
-        QTest::newRow("ZoomIn") << "SpeedButtonZoomIn" << QSize(22, 22) << "Grafikbereich kleiner";
-        QTest::newRow("Clipboard") << "SpeedButton1" << QSize(24, 24) << "";
-        QTest::newRow("Reset") << "SpeedButtonGrafikReset" << QSize(20, 20) << "";
+        QTest::newRow("ZoomOut") << "SpeedButtonZoomOut" << QSize(22, 22)
+                                 << "Grafikbereich größer (Strg+-)";
+        QTest::newRow("ZoomIn") << "SpeedButtonZoomIn" << QSize(22, 22)
+                                << "Grafikbereich kleiner (Strg++)";
+        QTest::newRow("Clipboard") << "SpeedButton1" << QSize(24, 24)
+                                   << "Grafik in die Zwischenablage kopieren (Strg+Umschalt+C)";
+        QTest::newRow("Reset") << "SpeedButtonGrafikReset" << QSize(20, 20)
+                               << "Grafik neu zeichnen (Strg+R)";
     }
 
     void Glyphknoepfe()

@@ -119,38 +119,43 @@ private slots:
             {"PaintBox1", "Zeichenfläche der komplexen Zahlenebene", "Leere Zeichenfläche"},
             {"SpeedButtonZoomOut",
                 "Grafikbereich größer",
-                "Verdoppelt den gezeigten Bereich und beginnt die Bahn neu"},
+                "Verdoppelt den gezeigten Bereich und beginnt die Bahn neu; Tastenkürzel Strg+-"},
             {"SpeedButtonZoomIn",
                 "Grafikbereich kleiner",
-                "Halbiert den gezeigten Bereich und beginnt die Bahn neu"},
+                "Halbiert den gezeigten Bereich und beginnt die Bahn neu; Tastenkürzel Strg++"},
             {"SpeedButton1",
                 "Grafik in die Zwischenablage kopieren",
-                "Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel"},
+                "Kopiert das Bild der Zeichenfläche, 380 mal 380 Pixel; Tastenkürzel "
+                "Strg+Umschalt+C"},
             {"SpeedButtonGrafikReset",
                 "Grafik neu zeichnen",
-                "Zeichnet das leere Koordinatensystem neu"},
+                "Zeichnet das leere Koordinatensystem neu; Tastenkürzel Strg+R"},
             {"GroupBoxOps", "Operationen mit z1, z2", ""},
             {"GroupBoxIteration", "Iteration", ""},
             {"GroupBoxGleichungLoesen", "Gleichung lösen", ""},
             {"GroupBoxGrafik", "Grafische Darstellung", ""},
             {"RadioGroupBruchDezimal", "Methode", ""},
             {"RadioGroupOp", "Berechnungen", ""},
-            {"RadioGroupBruchDezimal0", "dezimal", "Mit Dezimalzahlen rechnen"},
-            {"RadioGroupBruchDezimal1", "mit Brüchen", "Exakt mit Brüchen rechnen"},
-            {"RadioGroupOp0", "z1 + z2", "Summe"},
-            {"RadioGroupOp1", "z1 - z2", "Differenz"},
-            {"RadioGroupOp2", "z1 * z2", "Produkt"},
-            {"RadioGroupOp3", "z1 / z2", "Quotient"},
-            {"RadioGroupOp4", "Kürze z1", "z1 gekürzt"},
-            {"RadioGroupOp5", "z1 ^ Re(z2)", "z1 hoch Realteil von z2"},
+            {"RadioGroupBruchDezimal0", "dezimal", "Mit Dezimalzahlen rechnen; Tastenkürzel Alt+D"},
+            {"RadioGroupBruchDezimal1",
+                "mit Brüchen",
+                "Exakt mit Brüchen rechnen; Tastenkürzel Alt+B"},
+            {"RadioGroupOp0", "z1 + z2", "Summe; Tastenkürzel Alt+1"},
+            {"RadioGroupOp1", "z1 - z2", "Differenz; Tastenkürzel Alt+2"},
+            {"RadioGroupOp2", "z1 * z2", "Produkt; Tastenkürzel Alt+3"},
+            {"RadioGroupOp3", "z1 / z2", "Quotient; Tastenkürzel Alt+4"},
+            {"RadioGroupOp4", "Kürze z1", "z1 gekürzt; Tastenkürzel Alt+5"},
+            {"RadioGroupOp5", "z1 ^ Re(z2)", "z1 hoch Realteil von z2; Tastenkürzel Alt+6"},
             {"ButtonBerechneBruch",
                 "Berechne",
                 "Berechnet die gewählte Operation mit z1 und z2; ebenso die Eingabetaste in einem "
-                "Bruchfeld"},
-            {"ButtonStarteIter", "Start", "Beginnt die Iteration beim Ergebnis z"},
-            {"ButtonZgleichNull", "z = 0", "Setzt das Ergebnis z auf 0"},
-            {"ButtonIteriere", "Iteriere", "Ein Schritt z(n+1) = z(n)² + z2"},
-            {"ButtonGleichungLoesen", "Löse", "Löst x^n = z2 und zeichnet die Wurzeln"},
+                "Bruchfeld; Tastenkürzel F5"},
+            {"ButtonStarteIter", "Start", "Beginnt die Iteration beim Ergebnis z; Tastenkürzel F6"},
+            {"ButtonZgleichNull", "z = 0", "Setzt das Ergebnis z auf 0; Tastenkürzel F8"},
+            {"ButtonIteriere", "Iteriere", "Ein Schritt z(n+1) = z(n)² + z2; Tastenkürzel F7"},
+            {"ButtonGleichungLoesen",
+                "Löse",
+                "Löst x^n = z2 und zeichnet die Wurzeln; Tastenkürzel F9"},
             // The focus rests in the list's own line edit.
             {"ComboBoxHochN.lineEdit",
                 "Exponent n",
@@ -232,14 +237,18 @@ private slots:
         QCOMPARE(form->ComboBoxHochN->accessibleName(), QStringLiteral("Exponent n"));
     }
 
-    // The names change nothing the user sees: the hints of the glyph
-    // buttons stay as they were, the two without a hint have none.
-    void HinweiseUnveraendert()
+    // The hint of a glyph button is its name with its key; the plot's tip
+    // comes from the point under the mouse, not from a fixed hint.
+    void Hinweise()
     {
-        QCOMPARE(form->SpeedButtonZoomOut->toolTip(), QStringLiteral("Grafikbereich größer"));
-        QCOMPARE(form->SpeedButtonZoomIn->toolTip(), QStringLiteral("Grafikbereich kleiner"));
-        QCOMPARE(form->SpeedButton1->toolTip(), QString());
-        QCOMPARE(form->SpeedButtonGrafikReset->toolTip(), QString());
+        QCOMPARE(
+            form->SpeedButtonZoomOut->toolTip(), QStringLiteral("Grafikbereich größer (Strg+-)"));
+        QCOMPARE(
+            form->SpeedButtonZoomIn->toolTip(), QStringLiteral("Grafikbereich kleiner (Strg++)"));
+        QCOMPARE(form->SpeedButton1->toolTip(),
+            QStringLiteral("Grafik in die Zwischenablage kopieren (Strg+Umschalt+C)"));
+        QCOMPARE(form->SpeedButtonGrafikReset->toolTip(),
+            QStringLiteral("Grafik neu zeichnen (Strg+R)"));
         QCOMPARE(form->PaintBox1->toolTip(), QString());
     }
 

@@ -1,0 +1,69 @@
+// Every command from the keyboard. One table gives each shortcut its
+// control; from it come the shortcuts, the tooltips and the accessible
+// descriptions that name them.
+#include "VelorinU.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+
+void TForm1::VerbindeTastatur()
+{
+    // Key names as German keyboards label them.
+    tastenkuerzel_ = {
+        {QKeySequence(Qt::Key_F5), QStringLiteral("F5"), ButtonBerechneBruch},
+        {QKeySequence(Qt::Key_F6), QStringLiteral("F6"), ButtonStarteIter},
+        {QKeySequence(Qt::Key_F7), QStringLiteral("F7"), ButtonIteriere},
+        {QKeySequence(Qt::Key_F8), QStringLiteral("F8"), ButtonZgleichNull},
+        {QKeySequence(Qt::Key_F9), QStringLiteral("F9"), ButtonGleichungLoesen},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QStringLiteral("Strg++"), SpeedButtonZoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QStringLiteral("Strg+-"), SpeedButtonZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("Strg+R"), SpeedButtonGrafikReset},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            QStringLiteral("Strg+Umschalt+C"),
+            SpeedButton1},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Strg+S"), nullptr},
+        {QKeySequence(Qt::ALT | Qt::Key_D), QStringLiteral("Alt+D"), MethodeGruppe->button(0)},
+        {QKeySequence(Qt::ALT | Qt::Key_B), QStringLiteral("Alt+B"), MethodeGruppe->button(1)},
+    };
+    for (int i = 0; i < 6; ++i)
+        tastenkuerzel_.push_back({QKeySequence(Qt::ALT | (Qt::Key_1 + i)),
+            QStringLiteral("Alt+") + QString::number(i + 1),
+            OpGruppe->button(i)});
+
+    for (const TTastenkuerzel& kuerzel : tastenkuerzel_) {
+        auto* aktion = new QAction(this);
+        aktion->setShortcut(kuerzel.taste);
+        aktion->setShortcutContext(Qt::WindowShortcut);
+        // One press, one click, as with the mouse.
+        aktion->setAutoRepeat(false);
+        addAction(aktion);
+        QAbstractButton* knopf = kuerzel.knopf;
+        if (!knopf) {
+            connect(aktion, &QAction::triggered, this, [this] { GrafikSpeichernClick(); });
+            continue;
+        }
+        connect(aktion, &QAction::triggered, this, [this, knopf] { TasteWieKlick(knopf); });
+        const QString name =
+            knopf->toolTip().isEmpty() ? knopf->accessibleName() : knopf->toolTip();
+        knopf->setToolTip(name + QStringLiteral(" (") + kuerzel.anzeige + QLatin1Char(')'));
+        const QString beschreibung = knopf->accessibleDescription();
+        knopf->setAccessibleDescription(
+            (beschreibung.isEmpty() ? QString() : beschreibung + QStringLiteral("; ")) +
+            QStringLiteral("Tastenkürzel ") + kuerzel.anzeige);
+    }
+}
+
+// A press on a control that takes the focus first takes it from the field
+// that has it, which runs the field's exit handler; a field that cannot
+// read its text keeps the focus, and then the press does nothing. Glyph
+// buttons take no focus, so their keys click them at once.
+void TForm1::TasteWieKlick(QAbstractButton* knopf)
+{
+    if ((knopf->focusPolicy() & Qt::ClickFocus) != 0) {
+        knopf->setFocus(Qt::ShortcutFocusReason);
+        if (FeldHaeltFokus())
+            return;
+    }
+    knopf->click();
+}
