@@ -13,6 +13,7 @@
 #include "UKomplexK.h"
 #include "erweitert.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -160,7 +161,7 @@ void PruefeBinaer(TKomplex a, TKomplex b)
     if (betrag) {
         const Q wurzel = sqrtq(q.wert);
         const Q fortgepflanzt = q.wert > 0 ? fehlerQ / wurzel : sqrtq(fehlerQ);
-        Nahe(*betrag, wurzel, Ulp(*betrag) / 2 + fmin(fortgepflanzt, sqrtq(fehlerQ)));
+        Nahe(*betrag, wurzel, Ulp(*betrag) / 2 + std::min(fortgepflanzt, sqrtq(fehlerQ)));
     }
 
     // KDiv = a·conj(b) / |b|²; a divisor near or below the underflow border

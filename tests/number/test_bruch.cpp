@@ -114,24 +114,11 @@ TEST(BNegTest, NegatesTheNumeratorOnly)
 
 // ---------------------------------------------------------------- operations
 
-struct OpFall {
-    const char* name;
-    Op op;
-    TBruch a, b;
-    TBruch erwartet;
-    const char* fehler;  // nullptr: a result is expected
-    int anzahlMeldungen;  // shown before the result or the error
-};
-void PrintTo(const OpFall& f, std::ostream* os) { druckeName(f, os); }
+using OpFall = zahltest::OpFall<TBruch>;
 
-class Operation : public MitMeldungen<testing::TestWithParam<OpFall>> {};
+class Operation : public OperationsTabelle<TBruch> {};
 
-TEST_P(Operation, ErgebnisUndMeldungen)
-{
-    const auto& f = GetParam();
-    pruefe([&] { return rechne(f.op, f.a, f.b); }, f.erwartet, f.fehler);
-    EXPECT_EQ(meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
-}
+TEST_P(Operation, ErgebnisUndMeldungen) { PruefeZeile(); }
 
 INSTANTIATE_TEST_SUITE_P(Add,
     Operation,

@@ -23,24 +23,11 @@ const TKomplexBruch kStart{{-3, 10}, {7, 10}};
 
 // ---------------------------------------------------------------- binary operations
 
-struct OpFall {
-    const char* name;
-    Op op;
-    TKomplexBruch z1, z2;
-    TKomplexBruch erwartet;
-    const char* fehler;  // nullptr: a result is expected
-    int anzahlMeldungen;  // shown before the result or the error
-};
-void PrintTo(const OpFall& f, std::ostream* os) { druckeName(f, os); }
+using OpFall = zahltest::OpFall<TKomplexBruch>;
 
-class Operation : public MitMeldungen<testing::TestWithParam<OpFall>> {};
+class Operation : public OperationsTabelle<TKomplexBruch> {};
 
-TEST_P(Operation, ErgebnisUndMeldungen)
-{
-    const auto& f = GetParam();
-    pruefe([&] { return rechne(f.op, f.z1, f.z2); }, f.erwartet, f.fehler);
-    EXPECT_EQ(meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
-}
+TEST_P(Operation, ErgebnisUndMeldungen) { PruefeZeile(); }
 
 INSTANTIATE_TEST_SUITE_P(Add,
     Operation,

@@ -125,6 +125,35 @@ inline TKomplexBruch rechne(Op op, TKomplexBruch z1, TKomplexBruch z2)
     return {};
 }
 
+// A row of the operation tables: two operands, the result or the error, and
+// the overflow messages shown before either.
+template <typename T>
+struct OpFall {
+    const char* name;
+    Op op;
+    T a, b;
+    T erwartet;
+    const char* fehler;  // nullptr: a result is expected
+    int anzahlMeldungen;
+};
+
+template <typename T>
+void PrintTo(const OpFall<T>& f, std::ostream* os)
+{
+    druckeName(f, os);
+}
+
+template <typename T>
+class OperationsTabelle : public MitMeldungen<testing::TestWithParam<OpFall<T>>> {
+protected:
+    void PruefeZeile()
+    {
+        const OpFall<T>& f = this->GetParam();
+        pruefe([&] { return rechne(f.op, f.a, f.b); }, f.erwartet, f.fehler);
+        EXPECT_EQ(this->meldungen, std::vector<std::string>(f.anzahlMeldungen, kUeberlauf));
+    }
+};
+
 // A call that must fail with exactly this text.
 struct FehlerFall {
     const char* name;

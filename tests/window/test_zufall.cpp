@@ -984,7 +984,7 @@ class TestZufall : public Fenstertest {
     {
         QString text;
         if (Muenze(50)) {
-            const int laenge = static_cast<int>(Zahl(32 * 1024)) + 1;
+            const int laenge = static_cast<int>(Zahl(quint64{32} * 1024)) + 1;
             const QString muster = Muenze(50) ? QStringLiteral("7") : Zeichenvorrat;
             for (int i = 0; i < laenge; ++i)
                 text += muster[static_cast<qsizetype>(Zahl(static_cast<quint64>(muster.size())))];
