@@ -2,7 +2,9 @@
 //
 // Thin solid lines are rasterised here: Qt's stroker leaves out the pixel at
 // the larger coordinate rather than the end pixel, so a line drawn upwards or
-// to the left would lose its start. Everything else goes to QPainter, but only
+// to the left would lose its start. Latin text is copied from a glyph cache
+// that holds each glyph as Qt draws it, so that a text costs no shaping and
+// no painter. Everything else goes to QPainter, but only
 // after it has been clipped to a margin around the image: Qt rasterises in
 // fixed point and must never see the far-off positions of a runaway orbit.
 #include "UGrafikK.h"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -399,6 +401,111 @@ private slots:
         QVERIFY(canvas->Position().y == 47 - halbeHoehe);
     }
 
+    // Tick labels never touch: a label whose ink comes closer than two blank
+    // pixels to a label already drawn, on either axis, is left out; its tick
+    // stays. The picture is drawn again here tick by tick in the specified
+    // order, each label with ZeichneBeschriftung and its ink read from the
+    // label drawn alone; where no labels collide that is every label.
+    void beschriftungenBeruehrenSichNie_data()
+    {
+        QTest::addColumn<TAnsicht>("ansicht");
+        QTest::addColumn<bool>("raster");
+        QTest::addColumn<bool>("ausgeduennt");
+        QTest::newRow("Startansicht") << Start << false << false;
+        QTest::newRow("Startansicht mit Raster") << Start << true << false;
+        QTest::newRow("Ansicht 1..3") << TAnsicht{1, 3, -2, 2, 0.5L, 0.5L} << false << false;
+        QTest::newRow("-4..4, Abstand 1") << TAnsicht{-4, 4, -4, 4, 1, 1} << false << false;
+        // Labels 6 to 7 pixels apart: all stay.
+        QTest::newRow("einmal herausgezoomt: -4..4, Abstand 0,5")
+            << TAnsicht{-4, 4, -4, 4, 0.5L, 0.5L} << false << false;
+        QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")
+            << TAnsicht{-8, 8, -8, 8, 0.5L, 0.5L} << false << true;
+        QTest::newRow("Startansicht mit Abstand 0,1")
+            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << false << true;
+        QTest::newRow("Startansicht mit Abstand 0,1 und Raster")
+            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << true << true;
+        QTest::newRow("dichteste Teilung")
+            << TAnsicht{-2, 2, -2, 2, 2 / 380.5L, 2 / 380.5L} << true << true;
+        QTest::newRow("verschoben: 0,3..0,7, Abstand 0,01")
+            << TAnsicht{0.3L, 0.7L, -0.2L, 0.2L, 0.01L, 0.01L} << false << true;
+    }
+
+    void beschriftungenBeruehrenSichNie()
+    {
+        QFETCH(TAnsicht, ansicht);
+        QFETCH(bool, raster);
+        QFETCH(bool, ausgeduennt);
+        const TAnsicht& a = ansicht;
+        Kos(a, false, raster);
+        canvas->SetzeSchriftName(QStringLiteral("Arial"));
+        canvas->SetzeSchriftGroesse(8);
+        canvas->SetzeSchriftFett(true);
+        canvas->SetzeSchriftFarbe(Farbe::Schwarz);
+        canvas->SetzeStiftFarbe(Farbe::Schwarz);
+        const QRect flaeche(0, 0, 380, 380);
+        int weggelassen = 0;
+        int gezeichnet = 0;
+        QList<QRect> gezeichneteTinte;
+        auto beschrifte = [&](int c, int r, bool horizontal, long double t) {
+            QString text = QString::fromStdString(ZahlZuText(t));
+            if (!text.contains(','))
+                text += QStringLiteral(",0");
+            QSize masse;
+            QRect tinte;
+            for (const auto& [x, y] : Schriftbild(text, masse))
+                tinte |= QRect(x, y, 1, 1);
+            tinte.translate(horizontal ? c - masse.width() / 2 : c - masse.width() - 8,
+                horizontal ? r + 5 : r - masse.height() / 2);
+            // Blank pixels between two boxes, across and along.
+            auto luecke = [](int a0, int a1, int b0, int b1) {
+                return std::max(b0 - a1, a0 - b1) - 1;
+            };
+            const bool zuNah = tinte.intersects(flaeche) &&
+                std::any_of(
+                    gezeichneteTinte.cbegin(), gezeichneteTinte.cend(), [&](const QRect& k) {
+                        return luecke(tinte.left(), tinte.right(), k.left(), k.right()) < 2 &&
+                            luecke(tinte.top(), tinte.bottom(), k.top(), k.bottom()) < 2;
+                    });
+            if (zuNah) {
+                ++weggelassen;
+                return;
+            }
+            ZeichneBeschriftung(c, r, horizontal, t);
+            if (tinte.intersects(flaeche)) {
+                gezeichneteTinte << tinte;
+                ++gezeichnet;
+            }
+        };
+        auto xStrich = [&](long double t) {
+            const int c = PixelX(t, a.xmin, a.xmax);
+            const int r = PixelY(0, a.ymin, a.ymax);
+            canvas->MoveTo(c, r - 3);
+            canvas->LineTo(c, r + 3);
+            beschrifte(c, r, true, t);
+        };
+        auto yStrich = [&](long double t) {
+            const int c = PixelX(0, a.xmin, a.xmax);
+            const int r = PixelY(t, a.ymin, a.ymax);
+            canvas->MoveTo(c - 3, r);
+            canvas->LineTo(c + 3, r);
+            beschrifte(c, r, false, t);
+        };
+        for (long double t = -a.xscl; t > a.xmin; t -= a.xscl)
+            xStrich(t);
+        for (long double t = a.xscl; t < WeltX(369, a.xmin, a.xmax); t += a.xscl)
+            xStrich(t);
+        for (long double t = -a.yscl; t > a.ymin; t -= a.yscl)
+            yStrich(t);
+        for (long double t = a.yscl; t < WeltY(12, a.ymin, a.ymax); t += a.yscl)
+            yStrich(t);
+        const QImage nachgezeichnet = Bild().copy();
+
+        Kos(a, true, raster);
+        QCOMPARE(Bild(), nachgezeichnet);
+        QVERIFY(gezeichnet > 0);
+        QCOMPARE(weggelassen > 0, ausgeduennt);
+    }
+
     // Mend: runs that would put more lines on the surface than it has pixels
     // are left out; the axes and names stay. The picture then equals the
     // one drawn without ticks and grid.
@@ -501,4 +608,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKos)
-#include "tst_kos.moc"
+#include "test_kos.moc"
