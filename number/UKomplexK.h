@@ -53,7 +53,9 @@ inline constexpr const char* DivisionDurchNullReal = "Gleitkommadivision durch N
 inline constexpr const char* Ueberlauf = "Gleitkommaüberlauf";
 // The overflow warning of the fraction arithmetic; a message, not an error.
 inline constexpr const char* Ganzzahlueberlauf = "Ganzzahlüberlauf !!";
-// TextZuZahl on a text that is not a number; the whole text is quoted.
+// TextZuZahl on a text that is not a number; the whole text is quoted,
+// every byte of it, a NUL as the visible sign "␀" (U+2400), because the
+// error's text travels as a C string.
 std::string KeinGleitkommawert(const std::string& text);
 }  // namespace Fehlertext
 

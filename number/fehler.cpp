@@ -13,7 +13,15 @@ Meldungsempfaenger& empfaenger()
 
 std::string Fehlertext::KeinGleitkommawert(const std::string& text)
 {
-    return "'" + text + "' ist kein gültiger Gleitkommawert";
+    std::string zitat;
+    zitat.reserve(text.size() + 2);
+    for (const char zeichen : text) {
+        if (zeichen == '\0')
+            zitat += "\u2400";
+        else
+            zitat += zeichen;
+    }
+    return "'" + zitat + "' ist kein gültiger Gleitkommawert";
 }
 
 void SetzeMeldungsempfaenger(Meldungsempfaenger e) { empfaenger() = std::move(e); }

@@ -8,6 +8,7 @@
 // after it has been clipped to a margin around the image: Qt rasterises in
 // fixed point and must never see the far-off positions of a runaway orbit.
 #include "UGrafikK.h"
+#include "schriften.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -179,7 +180,7 @@ void TCanvas::Geaendert() const
 
 QFont TCanvas::Schrift() const
 {
-    QFont schrift(schriftName_);
+    QFont schrift(Schriften::Familie(schriftName_));
     // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px, 12 pt -> 16 px.
     schrift.setPixelSize(std::max(1, (schriftGroesse_ * 96 + 36) / 72));
     schrift.setBold(schriftFett_);

@@ -5,6 +5,7 @@
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "beschriftung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -51,6 +53,13 @@ QString TitelAusDateiname(const QString& dateiname);
 // The error text as the error box shows it: a "." is added when the last
 // character sorts after "." by character code.
 QString MitPunkt(const QString& text);
+// The most characters a box quotes of its text.
+inline constexpr qsizetype hoechstensZeichen = 300;
+// What a box shows of a text: a text longer than hoechstensZeichen keeps its
+// start and its end, cut in the middle with "…", so that the box fits on the
+// screen; a run without blanks may wrap, through an invisible zero-width
+// space. The error itself keeps the whole text.
+QString Kastentext(const QString& text);
 }  // namespace Dialoge
 
 // Splits at the first "/": numerator text and denominator text ("1" when
@@ -76,8 +85,8 @@ public:
     void BeschreibeBahnpunkt(long double x, long double y);
     void BeschreibeWurzeln(long double radius, long double winkel);
 
-    // Handlers, named by control and event. Each runs its command inside the
-    // error guard; the Sender of the original toolkit is not needed.
+    // Handlers, named by control and event; they take no sender. Each runs
+    // its command inside the error guard.
     void FormCreate();
     void Editz1ReExit();
     void Editz1ImExit();
@@ -119,7 +128,7 @@ public:
         long double ymax);
 
     // Controls directly on the window.
-    QLabel *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
+    TBeschriftung *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,
         *LabelOp, *Label4, *Label11, *Label_z1_Betrag, *Label9;
     QLineEdit *Editz1Re, *Editz1Im, *Editz2Re, *Editz2Im, *EditzRe, *EditzIm, *EditZBetrag;
     QGroupBox *GroupBoxOps, *GroupBoxIteration, *GroupBoxGleichungLoesen, *GroupBoxGrafik;
@@ -128,17 +137,17 @@ public:
     QButtonGroup *MethodeGruppe, *OpGruppe;
     QPushButton* ButtonBerechneBruch;
     // GroupBoxIteration.
-    QLabel *Label1Iterformel, *LabelN;
+    TBeschriftung *Label1Iterformel, *LabelN;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
-    QLabel *Labelzzhoch, *Labelgleichz2;
+    TBeschriftung *Labelzzhoch, *Labelgleichz2;
     QComboBox* ComboBoxHochN;
     QCheckBox *CheckBoxZ2Zeichnen, *CheckBoxVerbindeOP;
     QPlainTextEdit* Memo1;
     // GroupBoxGrafik.
     QCheckBox* CheckBoxRaster;
-    QLabel *Labelxscl, *Labelyscl;
+    TBeschriftung *Labelxscl, *Labelyscl;
     QLineEdit *Editxscl, *Edityscl;
     QToolButton *SpeedButtonZoomOut, *SpeedButtonZoomIn, *SpeedButton1, *SpeedButtonGrafikReset;
     TPaintBox* PaintBox1;
@@ -146,6 +155,13 @@ public:
     // Selected index of a radio group (0-based), as the commands read it.
     int MethodeIndex() const;
     int OperationIndex() const;
+
+    // True from an exit handler that gives its field the focus back until the
+    // field has it again. Meanwhile no other control of the window takes a
+    // press, a release, a wheel turn or a key, so a press that took the focus
+    // from the field runs nothing. A shortcut gives its control the focus as
+    // a click would and runs nothing while this holds.
+    bool FeldHaeltFokus() const { return haltendesFeld_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -170,6 +186,11 @@ private:
     // The common exit handler of the two spacing fields.
     void SkalaExit(QLineEdit* feld, long double& ziel);
     void FokusZurueck(QWidget* feld);
+    // Watches the fields' focus losses and, ahead of every receiver, the
+    // input events that FeldHaeltFokus() holds back.
+    void VerbindeFelder();
+    void TrenneFelder();
+    bool HaeltZurueck(QObject* empfaenger, QEvent* ereignis) const;
     // The modulus line of zD: "(|z|²) = |z|".
     void SchreibeBetragDezimal();
     // The modulus line of zB: "(Zaehler/Nenner) = |z|", the squared modulus
@@ -179,9 +200,10 @@ private:
     void FormPaint();
 
     TArbeitsstand stand_;
-    // Set while a field takes the focus back, so that the control losing it
-    // then does not run its own exit handler.
-    bool fokusRueckgabe_ = false;
+    // The field that gets the focus back. While it is set no focus loss is an
+    // exit: the control that has the focus meanwhile was never chosen.
+    QPointer<QWidget> haltendesFeld_;
+    QObject* vorfilter_ = nullptr;
     // Whether the last fraction exit handler stored both halves.
     bool bruchfeldGelesen_ = false;
     // What the plot's description says: the coordinate system, and how many

@@ -11,9 +11,14 @@ namespace {
 // parent Qt centres it on the screen. Returns when the user closes it.
 void ZeigeKasten(QMessageBox::Icon symbol, const QString& text)
 {
-    QMessageBox kasten(symbol, Dialoge::Anwendungstitel(), text, QMessageBox::Ok);
+    QMessageBox kasten(
+        symbol, Dialoge::Anwendungstitel(), Dialoge::Kastentext(text), QMessageBox::Ok);
     kasten.exec();
 }
+
+// Where a box's text may wrap: after this many characters without a blank a
+// zero-width space goes in, so that a text without blanks wraps too.
+constexpr qsizetype laengsteZeile = 48;
 
 }  // namespace
 
@@ -38,6 +43,36 @@ QString TitelAusDateiname(const QString& dateiname)
 QString Anwendungstitel()
 {
     return TitelAusDateiname(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString Kastentext(const QString& text)
+{
+    QString gezeigt = text;
+    if (gezeigt.size() > hoechstensZeichen) {
+        qsizetype vorn = hoechstensZeichen / 2;
+        qsizetype hinten = hoechstensZeichen - vorn;
+        // A cut never parts the two halves of a surrogate pair.
+        if (gezeigt.at(vorn - 1).isHighSurrogate())
+            --vorn;
+        if (gezeigt.at(gezeigt.size() - hinten).isLowSurrogate())
+            --hinten;
+        gezeigt = gezeigt.left(vorn) + QChar(0x2026) + gezeigt.right(hinten);
+    }
+    QString umbrochen;
+    umbrochen.reserve(gezeigt.size() + gezeigt.size() / laengsteZeile);
+    qsizetype ohneLuecke = 0;
+    for (const QChar zeichen : gezeigt) {
+        if (zeichen.isSpace()) {
+            ohneLuecke = 0;
+        } else if (ohneLuecke >= laengsteZeile && !zeichen.isLowSurrogate()) {
+            umbrochen += QChar(0x200B);
+            ohneLuecke = 0;
+        }
+        if (!zeichen.isSpace())
+            ++ohneLuecke;
+        umbrochen += zeichen;
+    }
+    return umbrochen;
 }
 
 QString MitPunkt(const QString& text)

@@ -1,9 +1,13 @@
 // The six fraction fields and how leaving one stores its value.
 #include "VelorinU.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner)
 {
@@ -50,23 +54,90 @@ void TForm1::EditzReExit() { BruchfeldExit(EditzRe, stand_.zB.Re); }
 
 void TForm1::EditzImExit() { BruchfeldExit(EditzIm, stand_.zB.Im); }
 
-// Not inside the focus change still being delivered, but right after it. The
-// control that has the focus meanwhile does not run its exit handler when it
-// loses the focus this way: the user never left it.
+// Not inside the focus change still being delivered, but right after it.
+// From here until the field has the focus again the window holds back its
+// input (HaeltZurueck), so the press that took the focus from the field does
+// nothing, however long it is held; nor does its release or a double click.
 void TForm1::FokusZurueck(QWidget* feld)
 {
+    haltendesFeld_ = feld;
     QTimer::singleShot(0, feld, [this, feld] {
-        fokusRueckgabe_ = true;
         feld->setFocus(Qt::OtherFocusReason);
-        fokusRueckgabe_ = false;
+        if (haltendesFeld_ == feld)
+            haltendesFeld_ = nullptr;
     });
+}
+
+namespace {
+
+// Sees every event of the application before its receiver and its
+// receiver's filters do.
+class Vorfilter : public QObject {
+public:
+    Vorfilter(QObject* eltern, std::function<bool(QObject*, QEvent*)> haeltZurueck)
+        : QObject(eltern), haeltZurueck_(std::move(haeltZurueck))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        return haeltZurueck_(objekt, ereignis);
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> haeltZurueck_;
+};
+
+}  // namespace
+
+void TForm1::VerbindeFelder()
+{
+    for (QLineEdit* feld :
+        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
+        feld->installEventFilter(this);
+    vorfilter_ = new Vorfilter(
+        this, [this](QObject* objekt, QEvent* ereignis) { return HaeltZurueck(objekt, ereignis); });
+    QCoreApplication::instance()->installEventFilter(vorfilter_);
+}
+
+// The controls die after the window's destructor body; their last focus loss
+// is no exit.
+void TForm1::TrenneFelder()
+{
+    QCoreApplication::instance()->removeEventFilter(vorfilter_);
+    for (QLineEdit* feld :
+        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
+        feld->removeEventFilter(this);
+}
+
+// The toolkit gives a control the focus on a press before the press reaches
+// any filter; so the field's failing exit handler has already run when the
+// press arrives here, and the press is dropped whatever its length.
+bool TForm1::HaeltZurueck(QObject* empfaenger, QEvent* ereignis) const
+{
+    if (!haltendesFeld_ || !empfaenger->isWidgetType())
+        return false;
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
+    const auto* steuerelement = static_cast<const QWidget*>(empfaenger);
+    return steuerelement != haltendesFeld_ && steuerelement->window() == this;
 }
 
 // An exit is a real loss of the focus to another control of the window, not
 // the window losing its activation or a popup opening.
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::FocusOut && !fokusRueckgabe_) {
+    if (ereignis->type() == QEvent::FocusOut && !haltendesFeld_) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
             if (objekt == Editz1Re)

@@ -2,6 +2,7 @@
 // colour and tab order, and the wiring of the handlers.
 #include "VelorinU.h"
 #include "glyphen.h"
+#include "schriften.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,17 +22,19 @@
 
 namespace {
 
-// The nearest installed families of the fonts the window was drawn with.
-const QString Arial = QStringLiteral("Liberation Sans");
-const QString Tahoma = QStringLiteral("DejaVu Sans");
-const QString MsSansSerif = QStringLiteral("DejaVu Sans");
-const QString Symbol = QStringLiteral("DejaVu Sans");  // has • and √
+// The faces of the layout; Schrift maps each to its installed stand-in.
+const QString Arial = QStringLiteral("Arial");
+const QString Tahoma = QStringLiteral("Tahoma");
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+// Bullet and radical sign are taken from the stand-in's own character set
+// by their Unicode code points, not by the Symbol font's private codes.
+const QString Symbol = QStringLiteral("Symbol");
 
 enum Stil { normal = 0, fett = 1, unterstrichen = 2 };
 
 QFont Schrift(const QString& familie, int pixel, int stil = normal)
 {
-    QFont schrift(familie);
+    QFont schrift(Schriften::Familie(familie));
     schrift.setPixelSize(pixel);
     schrift.setBold(stil & fett);
     schrift.setUnderline(stil & unterstrichen);
@@ -54,9 +57,7 @@ T* Neu(QWidget* eltern, const char* name, int links, int oben, int breite, int h
     return w;
 }
 
-// Labels keep their place; one whose text needs more room than the original
-// font gave it grows to the right and down instead of cutting the text.
-QLabel* NeuesLabel(QWidget* eltern,
+TBeschriftung* NeuesLabel(QWidget* eltern,
     const char* name,
     int links,
     int oben,
@@ -66,12 +67,11 @@ QLabel* NeuesLabel(QWidget* eltern,
     const QFont& schrift,
     QColor farbe = Qt::black)
 {
-    auto* label = Neu<QLabel>(eltern, name, links, oben, breite, hoehe);
+    auto* label = new TBeschriftung(eltern, QRect(links, oben, breite, hoehe));
+    label->setObjectName(QLatin1String(name));
     label->setFont(schrift);
     label->setText(text);
     SetzeFarbe(label, QPalette::WindowText, farbe);
-    const QSize noetig = label->sizeHint();
-    label->resize(std::max(breite, noetig.width()), std::max(hoehe, noetig.height()));
     return label;
 }
 
@@ -117,6 +117,9 @@ QCheckBox* NeueCheckBox(QWidget* eltern,
     auto* box = Neu<QCheckBox>(eltern, name, links, oben, breite, hoehe);
     box->setFont(Schrift(Arial, 12, fett));
     box->setText(text);
+    // The style's box and gap before the text take more room than the
+    // layout gives them; the check box grows to the right to keep its text.
+    box->resize(std::max(breite, box->sizeHint().width()), hoehe);
     return box;
 }
 
@@ -212,9 +215,7 @@ TForm1::TForm1(QWidget* parent)
     ErzeugeSteuerelemente();
     BenenneFuerZugang();
     SetzeTabReihenfolge();
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->installEventFilter(this);
+    VerbindeFelder();
     VerbindeHandler();
     VerbindeEingabetaste();
     ZeigeZeigerort();
@@ -226,10 +227,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The controls die after this body; their last focus loss is no exit.
-    for (QLineEdit* feld :
-        {Editz1Re, Editz1Im, Editz2Re, Editz2Im, EditzRe, EditzIm, EditZBetrag, Editxscl, Edityscl})
-        feld->removeEventFilter(this);
+    TrenneFelder();
     if (ZeichenCanvas == &PaintBox1->Canvas())
         ZeichenCanvas = nullptr;
 }
@@ -352,6 +350,12 @@ void TForm1::ErzeugeSteuerelemente()
     PaintBox1 = Neu<TPaintBox>(GroupBoxGrafik, "PaintBox1", 10, 50, 380, 380);
     PaintBox1->setFocusPolicy(Qt::NoFocus);
     // clang-format on
+
+    // The labels that commands rewrite stay clear of what stands to their
+    // right by the layout's narrowest gap between a label and its field.
+    constexpr int abstand = 4;
+    LabelOp->SetzeGrenze(EditzRe->x() - abstand);
+    LabelN->SetzeGrenze(GroupBoxIteration->width() - abstand);
 }
 
 void TForm1::SetzeTabReihenfolge()

@@ -4,6 +4,7 @@
 #include "zahlanzeige.h"
 
 #include "UKosK.h"
+#include "schriften.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ void TForm1::ButtonGleichungLoesenClick()
         ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.xmin, s.xmax, s.ymin, s.ymax);
 
         QFont schrift = Memo1->font();  // keeps the bold of its group box
-        schrift.setFamily(QStringLiteral("Liberation Mono"));
+        schrift.setFamily(Schriften::Familie(QStringLiteral("Courier New")));
         schrift.setPointSize(9);
         Memo1->setFont(schrift);
         Memo1->clear();

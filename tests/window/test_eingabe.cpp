@@ -3,9 +3,12 @@
 #include "VelorinU.h"
 #include "kastenprotokoll.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,7 +22,31 @@ using Bruch = QPair<qint64, qint64>;
 
 Bruch AlsPaar(TBruch b) { return {b.Zaehler, b.Nenner}; }
 
+// How a press reaches a control: as one click, as press and release with no
+// event handled between them, held while the event loop runs, or doubled.
+enum class Druck { Klick, OhnePause, Gehalten, LangGehalten, Doppelklick };
+
+// Everything a command or a press on a control could change in the window.
+QStringList Sichtbares(TForm1& form)
+{
+    QStringList texte{form.LabelOp->text(),
+        form.LabelN->text(),
+        form.EditzRe->text(),
+        form.EditzIm->text(),
+        form.EditZBetrag->text(),
+        form.Memo1->toPlainText()};
+    for (const auto* knopf : form.findChildren<QAbstractButton*>())
+        texte << knopf->objectName() + knopf->text() +
+                (knopf->isChecked() ? QStringLiteral(" an") : QStringLiteral(" aus"));
+    const TArbeitsstand& s = form.Stand();
+    texte << QString::number(s.n) << QString::number(static_cast<double>(s.zD.Re))
+          << QString::number(static_cast<double>(s.xmax)) << QString::number(s.raster);
+    return texte;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Druck)
 
 class TestEingabe : public Fenstertest {
     Q_OBJECT
@@ -271,6 +298,107 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
         QCOMPARE(AlsPaar(form->Stand().z1B.Re), Bruch(-3, 10));
+    }
+
+    // A press on a control that takes the focus from a field which cannot be
+    // left runs nothing and changes nothing, whatever its length; the field
+    // keeps the focus and its text. Five presses a row.
+    void DruckAufSteuerelementBeiFehlerhaftemFeld_data()
+    {
+        QTest::addColumn<QString>("steuerelement");
+        QTest::addColumn<Druck>("druck");
+        const std::pair<const char*, Druck> druecke[] = {{"Klick", Druck::Klick},
+            {"ohne Pause", Druck::OhnePause},
+            {"gehalten", Druck::Gehalten},
+            {"lang gehalten", Druck::LangGehalten},
+            {"Doppelklick", Druck::Doppelklick}};
+        for (const char* steuerelement : {"ButtonIteriere",
+                 "ButtonBerechneBruch",
+                 "ButtonStarteIter",
+                 "Radio z1 * z2",
+                 "CheckBoxRaster",
+                 "CheckBoxVerbindeOP"})
+            for (const auto& [name, druck] : druecke)
+                QTest::addRow("%s, %s", steuerelement, name)
+                    << QString::fromLatin1(steuerelement) << druck;
+    }
+
+    void DruckAufSteuerelementBeiFehlerhaftemFeld()
+    {
+        QFETCH(QString, steuerelement);
+        QFETCH(Druck, druck);
+        QWidget* ziel = steuerelement == QLatin1String("Radio z1 * z2")
+            ? form->OpGruppe->button(2)
+            : form->findChild<QWidget*>(steuerelement);
+        QVERIFY(ziel);
+        TippeUndVerlasse(form->Editz1Re, QStringLiteral("abc"));
+        QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
+        QVERIFY(!form->FeldHaeltFokus());
+        const QStringList vorher = Sichtbares(*form);
+        const QImage bildVorher = form->PaintBox1->Canvas().Bild();
+        for (int mal = 0; mal < 5; ++mal) {
+            switch (druck) {
+            case Druck::Klick:
+                QTest::mouseClick(ziel, Qt::LeftButton);
+                break;
+            case Druck::OhnePause:
+                QTest::mousePress(ziel, Qt::LeftButton);
+                QVERIFY(form->FeldHaeltFokus());
+                QTest::mouseRelease(ziel, Qt::LeftButton, {}, QPoint(), 5);
+                break;
+            case Druck::Gehalten:
+            case Druck::LangGehalten:
+                QTest::mousePress(ziel, Qt::LeftButton);
+                QVERIFY(form->FeldHaeltFokus());
+                QTest::qWait(druck == Druck::Gehalten ? 1 : 120);
+                QVERIFY(!form->FeldHaeltFokus());
+                QTest::mouseRelease(ziel, Qt::LeftButton, {}, QPoint(), 150);
+                break;
+            case Druck::Doppelklick:
+                QTest::mouseDClick(ziel, Qt::LeftButton);
+                break;
+            }
+            QTest::qWait(20);
+            QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
+            QVERIFY(!form->FeldHaeltFokus());
+            QCOMPARE(Sichtbares(*form), vorher);
+            QCOMPARE(form->PaintBox1->Canvas().Bild(), bildVorher);
+            QCOMPARE(form->Editz1Re->text(), QStringLiteral("abc"));
+            QCOMPARE(AlsPaar(form->Stand().z1B.Re), Bruch(-3, 10));
+        }
+    }
+
+    // By keyboard: the key that follows the Tab out of an unreadable field
+    // reaches no control, even when no event was handled in between.
+    void TasteNachTabBeiFehlerhaftemFeld_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Ergebnisfeld, Pfeil in der Operationsgruppe")
+            << "EditzIm" << int(Qt::Key_Down);
+        QTest::newRow("Ergebnisfeld, Leertaste") << "EditzIm" << int(Qt::Key_Space);
+        QTest::newRow("Teilung, Leertaste auf Raster") << "Edityscl" << int(Qt::Key_Space);
+    }
+
+    void TasteNachTabBeiFehlerhaftemFeld()
+    {
+        QFETCH(QString, feld);
+        QFETCH(int, taste);
+        QLineEdit* edit = Feld(feld);
+        TippeUndVerlasse(edit, QStringLiteral("abc"));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        const QStringList vorher = Sichtbares(*form);
+        for (int mal = 0; mal < 5; ++mal) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QWidget* neu = QApplication::focusWidget();
+            QVERIFY(neu != edit);
+            QVERIFY(qobject_cast<QAbstractButton*>(neu));
+            QVERIFY(form->FeldHaeltFokus());
+            QTest::keyClick(neu, static_cast<Qt::Key>(taste));
+            QTest::qWait(20);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(Sichtbares(*form), vorher);
+        }
     }
 };
 

@@ -2,11 +2,13 @@
 // whole; every pixel of the plot becomes a sharp 2 × 2 block of exactly its
 // colour, and the clipboard picture stays 380 × 380.
 #include "VelorinU.h"
+#include "fensterort.h"
 #include "kastenprotokoll.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QToolTip>
@@ -133,6 +135,40 @@ private slots:
         QApplication::sendEvent(form->PaintBox1, &hilfe);
         QCOMPARE(QToolTip::text(), QStringLiteral("Re = -0,997  Im = -0,997"));
         QToolTip::hideText();
+    }
+    // The place for the window: kept where the window fits, else moved just
+    // into the available area, the top-left corner first.
+    void Fensterort_data()
+    {
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("passt") << QRect(0, 0, 1920, 1080) << QPoint(363, 145);
+        QTest::newRow("passt genau") << QRect(363, 145, 980, 595) << QPoint(363, 145);
+        QTest::newRow("1400 x 900 mit Faktor 2") << QRect(0, 0, 700, 450) << QPoint(0, 0);
+        QTest::newRow("Faktor 2, Leiste oben") << QRect(0, 27, 700, 423) << QPoint(0, 27);
+        QTest::newRow("rechts zu weit") << QRect(0, 0, 1280, 1024) << QPoint(300, 145);
+        QTest::newRow("unten zu weit") << QRect(0, 0, 1400, 700) << QPoint(363, 105);
+        QTest::newRow("nur zu breit") << QRect(100, 0, 900, 1000) << QPoint(100, 145);
+        QTest::newRow("Bildschirm links vom ersten")
+            << QRect(-1280, 0, 1280, 1024) << QPoint(-980, 145);
+    }
+
+    void Fensterort()
+    {
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QPoint, ort);
+        QCOMPARE(::Fensterort(QPoint(363, 145), QSize(980, 595), verfuegbar), ort);
+    }
+
+    // On this scaled screen the window does not fit at its place; placed,
+    // it starts at the available area's top-left corner.
+    void FensterImBildschirm()
+    {
+        const QRect verfuegbar = form->screen()->availableGeometry();
+        QCOMPARE(form->pos(), QPoint(363, 145));
+        QVERIFY(!verfuegbar.contains(form->frameGeometry()));
+        PlatziereImBildschirm(*form);
+        QCOMPARE(form->frameGeometry().topLeft(), verfuegbar.topLeft());
     }
 };
 

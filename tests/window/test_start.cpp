@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(242, 251, 255));
-        QCOMPARE(form->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(form->font().family(), QStringLiteral("DejaVu Sans Condensed"));
         QCOMPARE(form->font().pixelSize(), 11);
     }
 
@@ -289,8 +289,8 @@ private slots:
                                   << QRect(z.x, z.y, z.b, z.h);
     }
 
-    // Every control at its place in its container. A label may be larger
-    // than the original where the nearest font needs more room for the text.
+    // Every control at its place in its container. A label or a check box
+    // may be larger than the original where its text needs more room.
     void Lage()
     {
         QFETCH(QString, name);
@@ -300,7 +300,7 @@ private slots:
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->parentWidget(), Element(behaelter));
         QCOMPARE(w->pos(), rechteck.topLeft());
-        if (qobject_cast<QLabel*>(w)) {
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) {
             QVERIFY(w->width() >= rechteck.width());
             QVERIFY(w->height() >= rechteck.height());
             QVERIFY(w->width() >= w->sizeHint().width());
@@ -316,17 +316,19 @@ private slots:
         QTest::addColumn<int>("pixel");
         QTest::addColumn<bool>("fett");
         QTest::addColumn<bool>("unterstrichen");
+        // The stand-ins of Arial, of Tahoma and MS Sans Serif, and of Symbol.
         const QString arial = QStringLiteral("Liberation Sans"),
-                      dejavu = QStringLiteral("DejaVu Sans");
+                      dejavu = QStringLiteral("DejaVu Sans Condensed"),
+                      symbol = QStringLiteral("FreeSans");
         QTest::newRow("Label5 Tahoma 16") << "Label5" << dejavu << 16 << true << false;
         QTest::newRow("Label1 Tahoma 11") << "Label1" << dejavu << 11 << true << false;
         QTest::newRow("Label7 MS Sans Serif 13") << "Label7" << dejavu << 13 << true << false;
         QTest::newRow("Editz1Re Arial 12") << "Editz1Re" << arial << 12 << true << false;
         QTest::newRow("Label2 MS Sans Serif 16") << "Label2" << dejavu << 16 << true << false;
-        QTest::newRow("Label12 Symbol 12") << "Label12" << dejavu << 12 << false << false;
+        QTest::newRow("Label12 Symbol 12") << "Label12" << symbol << 12 << false << false;
         QTest::newRow("Label_z1_Betrag Arial 13")
             << "Label_z1_Betrag" << arial << 13 << true << false;
-        QTest::newRow("Label9 Symbol 16") << "Label9" << dejavu << 16 << true << false;
+        QTest::newRow("Label9 Symbol 16") << "Label9" << symbol << 16 << true << false;
         QTest::newRow("EditZBetrag Arial 12") << "EditZBetrag" << arial << 12 << true << false;
         QTest::newRow("GroupBoxOps Arial 13") << "GroupBoxOps" << arial << 13 << true << false;
         QTest::newRow("GroupBoxGrafik MS Sans Serif 13")
