@@ -42,8 +42,7 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // The image is 96 dpi, so point sizes map to pixels as on the screen
-    // the program was drawn for (8 pt = 11 px).
+    // The image is 96 dpi: 8 pt is 11 px.
     const QImage& Bild() const { return bild_; }
     QRect ClipRect() const { return clip_; }
 

@@ -462,7 +462,7 @@ private slots:
         QVERIFY(canvas->Position().x == static_cast<long double>(masse.width() - halbeBreite));
     }
 
-    // Mend: points far off the surface, beyond 32 and 64 bits and even at
+    // Points far off the surface, beyond 32 and 64 bits and even at
     // infinity, are drawn towards in their true direction and clipped.
     void linieZuFernemPunkt_data()
     {

@@ -1,8 +1,8 @@
 // The coordinate system: the world-pixel mapping, axes, names, ticks, labels
-// and grid on the 380 x 380 surface, the state ZeichneKos leaves behind, and
-// the two mends (bounded tick and grid runs; far-off points that neither fail
-// nor wrap). Labels depend on the installed font, so they are compared with
-// the same text drawn alone, not with fixed glyph shapes.
+// and grid on the 380 x 380 surface, the state ZeichneKos leaves behind,
+// bounded tick and grid runs, far-off points that neither fail nor wrap, and
+// labels that never touch. Labels depend on the installed font, so they are
+// compared with the same text drawn alone, not with fixed glyph shapes.
 #include "UKomplexK.h"
 #include "UKosK.h"
 
@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("Ansicht 1..3: x 2,5") << true << 2.5L << 1.0L << 3.0L << 284;
         QTest::newRow("568,5 gerade gerundet") << true << 6.0L << 0.0L << 4.0L << 568;
         QTest::newRow("-568,5 gerade gerundet") << true << -6.0L << 0.0L << 4.0L << -568;
-        // Mend: far off stays far off on its own side, it does not wrap.
+        // Far off stays far off on its own side, it does not wrap.
         QTest::newRow("jenseits von 32 Bit") << true << 1e10L << -2.0L << 2.0L << (1 << 30);
         QTest::newRow("jenseits von 64 Bit") << true << -1e20L << -2.0L << 2.0L << -(1 << 30);
         QTest::newRow("y jenseits von 64 Bit") << false << -1e20L << -2.0L << 2.0L << (1 << 30);
@@ -403,8 +403,8 @@ private slots:
 
     // Tick labels never touch: a label whose ink comes closer than two blank
     // pixels to a label already drawn, on either axis, is left out; its tick
-    // stays. The picture is drawn again here tick by tick in the specified
-    // order, each label with ZeichneBeschriftung and its ink read from the
+    // stays. The picture is drawn again here tick by tick in the order of
+    // ZeichneTeilung, each label with ZeichneBeschriftung and its ink read from the
     // label drawn alone; where no labels collide that is every label.
     void beschriftungenBeruehrenSichNie_data()
     {
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(weggelassen > 0, ausgeduennt);
     }
 
-    // Mend: runs that would put more lines on the surface than it has pixels
+    // Runs that would put more lines on the surface than it has pixels
     // are left out; the axes and names stay. The picture then equals the
     // one drawn without ticks and grid.
     void zuDichteTeilungWirdWeggelassen_data()
@@ -519,7 +519,7 @@ private slots:
             << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
         QTest::newRow("Ansicht 2,3E9 mit Raster")
             << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
-        // The run from 0 to the view would take 2E15 steps; the original
+        // The run from 0 to the view would take 2E15 steps; unbounded, the
         // drawing would never end.
         QTest::newRow("fern vom Ursprung")
             << TAnsicht{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(Bild().pixel(300, 187), Schwarz);
     }
 
-    // Mend: the orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
+    // The orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
     // lines keep their direction and its far dots draw nothing, no error.
     void bahnInsUnendliche()
     {
