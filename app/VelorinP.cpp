@@ -3,8 +3,10 @@
 #include "fensterort.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QList>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -59,6 +61,29 @@ void GibZurueckgehalteneAus(QtMessageHandler ausgabe)
     zurueckgehalten.clear();
 }
 
+// Gives the application its icon once the window it watches has painted
+// its first frame.
+class SymbolNachErstemBild : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* fenster, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint) {
+            fenster->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                QIcon icon;
+                for (int seite : {16, 32, 48, 256})
+                    icon.addFile(
+                        QStringLiteral(":/velorin-%1.png").arg(seite), QSize(seite, seite));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -77,12 +102,11 @@ int main(int argc, char** argv)
 
     // Ties the window to its desktop entry and icon in docks and task bars.
     app.setDesktopFileName(QStringLiteral("de.velorin.Velorin"));
-    QIcon icon;
-    for (int seite : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/velorin-%1.png").arg(seite), QSize(seite, seite));
-    app.setWindowIcon(icon);
     TForm1 form1;
     PlatziereImBildschirm(form1);
+    // The first frame waits for no icon: its images are decoded right after.
+    auto* symbol = new SymbolNachErstemBild(&app);
+    form1.installEventFilter(symbol);
     form1.show();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 // same size with a plot-sized child, and one press of "Berechne " in each
 // method.
 #include "VelorinU.h"
+#include "kaesten.h"
+#include "leerfenster.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -14,36 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Boxes would wait for a click; a benchmark only counts them.
-struct OhneKaesten {
-    OhneKaesten() : meldung(Dialoge::Meldung), fehler(Dialoge::Fehler)
-    {
-        Dialoge::Meldung = [this](const QString&) { ++anzahl; };
-        Dialoge::Fehler = [this](const QString&) { ++anzahl; };
-    }
-    ~OhneKaesten()
-    {
-        Dialoge::Meldung = meldung;
-        Dialoge::Fehler = fehler;
-    }
-    std::function<void(const QString&)> meldung, fehler;
-    int anzahl = 0;
-};
-
-class LeeresFenster : public QWidget {
-public:
-    LeeresFenster()
-    {
-        setFixedSize(980, 595);
-        auto* kind = new QWidget(this);
-        kind->setGeometry(586, 203, 380, 380);
-    }
-    bool gemalt = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override { gemalt = true; }
-};
 
 // Runs the event loop until the window has had its first paint.
 template <typename Fertig>
@@ -58,7 +30,8 @@ using Uhr = std::chrono::steady_clock;
 
 void BM_Form1_BisErsterPaint(benchmark::State& state)
 {
-    OhneKaesten kaesten;
+    // Boxes would wait for a click; a benchmark only records them.
+    Kastenprotokoll kaesten;
     for (auto _ : state) {
         const auto anfang = Uhr::now();
         auto form = std::make_unique<TForm1>();
@@ -70,7 +43,7 @@ void BM_Form1_BisErsterPaint(benchmark::State& state)
         form.reset();
         QCoreApplication::processEvents();
     }
-    if (kaesten.anzahl != 0)
+    if (!kaesten.Offen().isEmpty())
         state.SkipWithError("unerwarteter Kasten");
 }
 BENCHMARK(BM_Form1_BisErsterPaint)
@@ -102,13 +75,14 @@ BENCHMARK(BM_LeeresFenster_BisErsterPaint)
 // z1 * z2 with the start values, the product of both methods.
 void Berechne(benchmark::State& state, int methode)
 {
-    OhneKaesten kaesten;
+    // Boxes would wait for a click; a benchmark only records them.
+    Kastenprotokoll kaesten;
     TForm1 form;
     form.MethodeGruppe->button(methode)->click();
     form.OpGruppe->button(2)->click();
     for (auto _ : state)
         form.ButtonBerechneBruch->click();
-    if (kaesten.anzahl != 0)
+    if (!kaesten.Offen().isEmpty())
         state.SkipWithError("unerwarteter Kasten");
 }
 

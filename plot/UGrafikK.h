@@ -15,7 +15,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <map>
+#include <memory>
 #include <utility>
 
 // Pen modes: only copy (the pen colour replaces the pixel) is used.
@@ -37,9 +38,11 @@ struct TPixelPunkt {
 class TCanvas {
 public:
     explicit TCanvas(QSize groesse = QSize(380, 380));
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
-    // The image is 96 dpi, so point sizes map to pixels as on the screen
-    // the program was drawn for (8 pt = 11 px).
+    // The image is 96 dpi: 8 pt is 11 px.
     const QImage& Bild() const { return bild_; }
     QRect ClipRect() const { return clip_; }
 
@@ -61,16 +64,44 @@ public:
 
     // Font: size in points; the style used is bold or not.
     QString SchriftName() const { return schriftName_; }
-    void SetzeSchriftName(const QString& n) { schriftName_ = n; }
+    void SetzeSchriftName(const QString& n)
+    {
+        schriftName_ = n;
+        satz_ = nullptr;
+    }
     int SchriftGroesse() const { return schriftGroesse_; }
-    void SetzeSchriftGroesse(int pt) { schriftGroesse_ = pt; }
+    void SetzeSchriftGroesse(int pt)
+    {
+        schriftGroesse_ = pt;
+        satz_ = nullptr;
+    }
     bool SchriftFett() const { return schriftFett_; }
-    void SetzeSchriftFett(bool f) { schriftFett_ = f; }
+    void SetzeSchriftFett(bool f)
+    {
+        schriftFett_ = f;
+        satz_ = nullptr;
+    }
     QColor SchriftFarbe() const { return schriftFarbe_; }
     void SetzeSchriftFarbe(QColor c) { schriftFarbe_ = c; }
     // The font as drawn: the size in pixels is the point size at 96 dpi,
     // rounded; no antialiasing.
     QFont Schrift() const;
+
+    // One character of a font as Qt draws it, kept per font (canvas.cpp).
+    struct TGlyphe;
+    // A text laid out once in the current font, so that measuring it and
+    // drawing it share one layout.
+    struct TSatz {
+        QString text;
+        QSize masse;  // advance width and font height, as TextExtent
+        // The ink relative to the top-left corner; empty when nothing is
+        // inked. Where the glyphs are not known one by one, the whole box.
+        QRect tinte;
+        // Each character with its pen offset; empty when the text goes to
+        // Qt's text drawing (characters beyond Latin, fractional advances).
+        QVector<std::pair<int, const TGlyphe*>> glyphen;
+    };
+    TSatz Setze(const QString& text) const;
 
     // Current position.
     TPixelPunkt Position() const { return position_; }
@@ -97,8 +128,9 @@ public:
     void FillRect(const QRect& r);
     // Text with its top-left corner at (x, y), in the font colour, never
     // with a background; the position moves to the top-right corner.
-    void TextOut(long double x, long double y, const QString& text);
-    QSize TextExtent(const QString& text) const;
+    void TextOut(long double x, long double y, const QString& text) { TextOut(x, y, Setze(text)); }
+    void TextOut(long double x, long double y, const TSatz& satz);
+    QSize TextExtent(const QString& text) const { return Setze(text).masse; }
 
     QRgb Pixel(int x, int y) const { return bild_.pixel(x, y); }
 
@@ -108,12 +140,17 @@ public:
 
 private:
     void Geaendert() const;
-    // The metrics of Schrift(), built again only when the font changed.
-    const QFontMetrics& Masse() const;
-    // Width of a text; the last one is kept, since a text is usually
-    // measured right before it is drawn.
-    int Breite(const QString& text) const;
+    struct TSchriftsatz;
+    // The resolved font of the current attributes with its metrics and
+    // glyphs, built once per distinct font and kept for the canvas's life.
+    TSchriftsatz& Satz() const;
+    const TGlyphe* Glyphe(TSchriftsatz& satz, QChar zeichen) const;
+    // Thin solid lines: exact in integers while both ends are whole and
+    // near, otherwise along the true slope from the nearer end.
     void DuenneLinie(TPixelPunkt a, TPixelPunkt b);
+    struct TLinienlauf;
+    void GanzeLinie(const TLinienlauf& lauf);
+    void FerneLinie(const TLinienlauf& lauf);
     void StiftLinie(TPixelPunkt a, TPixelPunkt b);
     void RiesenEllipse(long double l, long double t, long double r, long double b);
 
@@ -131,10 +168,8 @@ private:
     QColor schriftFarbe_{Qt::black};
     TPixelPunkt position_;
     std::function<void()> geaendert_;
-    mutable QFont masseSchrift_;
-    mutable std::optional<QFontMetrics> masse_;
-    mutable QString gemessenerText_;
-    mutable int gemesseneBreite_ = 0;
+    mutable std::map<QString, std::unique_ptr<TSchriftsatz>> schriftsaetze_;
+    mutable TSchriftsatz* satz_ = nullptr;  // of the current attributes
 };
 
 // The plot area: owns the surface and shows its image on every repaint. On a

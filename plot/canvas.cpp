@@ -2,7 +2,9 @@
 //
 // Thin solid lines are rasterised here: Qt's stroker leaves out the pixel at
 // the larger coordinate rather than the end pixel, so a line drawn upwards or
-// to the left would lose its start. Everything else goes to QPainter, but only
+// to the left would lose its start. Latin text is copied from a glyph cache
+// that holds each glyph as Qt draws it, so that a text costs no shaping and
+// no painter. Everything else goes to QPainter, but only
 // after it has been clipped to a margin around the image: Qt rasterises in
 // fixed point and must never see the far-off positions of a runaway orbit.
 #include "UGrafikK.h"
@@ -13,9 +15,11 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -133,7 +137,11 @@ QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken)
     return ecken;
 }
 
-bool IstGanzUndKlein(long double v) { return std::fabs(v) <= GanzGrenze && std::nearbyint(v) == v; }
+bool IstGanzUndKlein(long double v)
+{
+    return std::fabs(v) <= GanzGrenze &&
+        static_cast<long double>(static_cast<std::int64_t>(v)) == v;
+}
 
 void Einrichten(QPainter& maler)
 {
@@ -194,8 +202,17 @@ void TCanvas::LineTo(TPixelPunkt p)
     Geaendert();
 }
 
+// A thin line as the steps along its longer side u, the other coordinate v
+// across it; only the steps inside the image are visited.
+struct TCanvas::TLinienlauf {
+    bool waagrecht;  // u is x
+    long double ua, va, ub, vb;
+    int erstes, letztes;  // the steps drawn, inside the image
+    int vAnfang, vEnde;  // the image across the line, vEnde exclusive
+};
+
 // One pixel per step along the longer side, the other coordinate rounded from
-// the true line; steps outside the image are never visited.
+// the true line; the start pixel is drawn, the end pixel is not.
 void TCanvas::DuenneLinie(TPixelPunkt a, TPixelPunkt b)
 {
     a = Endlich(a);
@@ -204,82 +221,99 @@ void TCanvas::DuenneLinie(TPixelPunkt a, TPixelPunkt b)
     const long double dy = b.y - a.y;
     if (!(dx != 0.0L || dy != 0.0L))
         return;
-    // u runs along the longer side, v across it.
-    const bool waagrecht = std::fabs(dx) >= std::fabs(dy);
-    const long double ua = waagrecht ? a.x : a.y;
-    const long double va = waagrecht ? a.y : a.x;
-    const long double ub = waagrecht ? b.x : b.y;
-    const long double vb = waagrecht ? b.y : b.x;
-    const int uAnfang = waagrecht ? clip_.left() : clip_.top();
-    const int uEnde = uAnfang + (waagrecht ? clip_.width() : clip_.height());
-    const int vAnfang = waagrecht ? clip_.top() : clip_.left();
-    const int vEnde = vAnfang + (waagrecht ? clip_.height() : clip_.width());
+    TLinienlauf lauf{};
+    lauf.waagrecht = std::fabs(dx) >= std::fabs(dy);
+    lauf.ua = lauf.waagrecht ? a.x : a.y;
+    lauf.va = lauf.waagrecht ? a.y : a.x;
+    lauf.ub = lauf.waagrecht ? b.x : b.y;
+    lauf.vb = lauf.waagrecht ? b.y : b.x;
+    const int uAnfang = lauf.waagrecht ? clip_.left() : clip_.top();
+    const int uEnde = uAnfang + (lauf.waagrecht ? clip_.width() : clip_.height());
+    lauf.vAnfang = lauf.waagrecht ? clip_.top() : clip_.left();
+    lauf.vEnde = lauf.vAnfang + (lauf.waagrecht ? clip_.height() : clip_.width());
 
-    // The start pixel is drawn, the end pixel is not.
-    const long double u0 = std::nearbyint(ua);
-    const long double u1 = std::nearbyint(ub);
+    const bool ganz = IstGanzUndKlein(lauf.ua) && IstGanzUndKlein(lauf.va) &&
+        IstGanzUndKlein(lauf.ub) && IstGanzUndKlein(lauf.vb);
+    const long double u0 = ganz ? lauf.ua : std::nearbyint(lauf.ua);
+    const long double u1 = ganz ? lauf.ub : std::nearbyint(lauf.ub);
     long double von = u1 > u0 ? u0 : u1 + 1.0L;
     long double bis = u1 > u0 ? u1 - 1.0L : u0;
     von = std::max<long double>(von, uAnfang);
     bis = std::min<long double>(bis, uEnde - 1);
     if (!(von <= bis))
         return;
+    lauf.erstes = static_cast<int>(von);
+    lauf.letztes = static_cast<int>(bis);
 
+    if (ganz)
+        GanzeLinie(lauf);
+    else
+        FerneLinie(lauf);
+}
+
+// Both ends whole and near: v = va + floor((2 (u - ua) dv + du) / (2 du))
+// with du > 0, kept as quotient and remainder from one step to the next.
+void TCanvas::GanzeLinie(const TLinienlauf& lauf)
+{
     const QRgb farbe = stiftFarbe_.rgb();
     uchar* const bits = bild_.bits();
     const qsizetype zeilenLaenge = bild_.bytesPerLine();
-    auto setze = [&](int u, long double v) {
-        if (!(v >= vAnfang && v < vEnde))
-            return;
-        const int x = waagrecht ? u : static_cast<int>(v);
-        const int y = waagrecht ? static_cast<int>(v) : u;
-        reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
-    };
-    const int erstes = static_cast<int>(von);
-    const int letztes = static_cast<int>(bis);
-
-    if (IstGanzUndKlein(ua) && IstGanzUndKlein(va) && IstGanzUndKlein(ub) && IstGanzUndKlein(vb)) {
-        // Exact: v = va + floor((2 (u - ua) dv + du) / (2 du)) with du > 0,
-        // kept as quotient and remainder from one step to the next.
-        const auto iua = static_cast<std::int64_t>(ua);
-        const auto iva = static_cast<std::int64_t>(va);
-        std::int64_t du = static_cast<std::int64_t>(ub) - iua;
-        std::int64_t dv = static_cast<std::int64_t>(vb) - iva;
-        if (du < 0) {
-            du = -du;
-            dv = -dv;
-        }
-        const __int128 nenner = 2 * static_cast<__int128>(du);
-        const __int128 zaehler = 2 * static_cast<__int128>(erstes - iua) * dv + du;
-        __int128 q = zaehler / nenner;
-        __int128 rest = zaehler % nenner;
-        if (rest < 0) {
-            rest += nenner;
-            --q;
-        }
-        auto v = static_cast<std::int64_t>(q) + iva;
-        auto r = static_cast<std::int64_t>(rest);
-        const auto n = static_cast<std::int64_t>(nenner);
-        for (int u = erstes; u <= letztes; ++u) {
-            setze(u, static_cast<long double>(v));
-            // |dv| <= du, so one correction at most.
-            r += 2 * dv;
-            if (r >= n) {
-                r -= n;
-                ++v;
-            } else if (r < 0) {
-                r += n;
-                --v;
-            }
-        }
-        return;
+    const auto iua = static_cast<std::int64_t>(lauf.ua);
+    const auto iva = static_cast<std::int64_t>(lauf.va);
+    std::int64_t du = static_cast<std::int64_t>(lauf.ub) - iua;
+    std::int64_t dv = static_cast<std::int64_t>(lauf.vb) - iva;
+    if (du < 0) {
+        du = -du;
+        dv = -dv;
     }
+    const __int128 nenner = 2 * static_cast<__int128>(du);
+    const __int128 zaehler = 2 * static_cast<__int128>(lauf.erstes - iua) * dv + du;
+    __int128 q = zaehler / nenner;
+    __int128 rest = zaehler % nenner;
+    if (rest < 0) {
+        rest += nenner;
+        --q;
+    }
+    auto v = static_cast<std::int64_t>(q) + iva;
+    auto r = static_cast<std::int64_t>(rest);
+    const auto n = static_cast<std::int64_t>(nenner);
+    for (int u = lauf.erstes; u <= lauf.letztes; ++u) {
+        if (v >= lauf.vAnfang && v < lauf.vEnde) {
+            const int x = lauf.waagrecht ? u : static_cast<int>(v);
+            const int y = lauf.waagrecht ? static_cast<int>(v) : u;
+            reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
+        }
+        // |dv| <= du, so one correction at most.
+        r += 2 * dv;
+        if (r >= n) {
+            r -= n;
+            ++v;
+        } else if (r < 0) {
+            r += n;
+            --v;
+        }
+    }
+}
 
-    // Far off: from the nearer end along the true slope.
-    const bool vonB = Ferne(a) > Ferne(b);
-    const long double steigung = (vb - va) / (ub - ua);
-    for (int u = erstes; u <= letztes; ++u)
-        setze(u, std::floor((vonB ? vb + (u - ub) * steigung : va + (u - ua) * steigung) + 0.5L));
+// An end far off or between pixels: from the nearer end along the true
+// slope, each v rounded half up.
+void TCanvas::FerneLinie(const TLinienlauf& lauf)
+{
+    const QRgb farbe = stiftFarbe_.rgb();
+    uchar* const bits = bild_.bits();
+    const qsizetype zeilenLaenge = bild_.bytesPerLine();
+    const bool vonB = Ferne({lauf.ua, lauf.va}) > Ferne({lauf.ub, lauf.vb});
+    const long double steigung = (lauf.vb - lauf.va) / (lauf.ub - lauf.ua);
+    for (int u = lauf.erstes; u <= lauf.letztes; ++u) {
+        const long double v = std::floor(
+            (vonB ? lauf.vb + (u - lauf.ub) * steigung : lauf.va + (u - lauf.ua) * steigung) +
+            0.5L);
+        if (!(v >= lauf.vAnfang && v < lauf.vEnde))
+            continue;
+        const int x = lauf.waagrecht ? u : static_cast<int>(v);
+        const int y = lauf.waagrecht ? static_cast<int>(v) : u;
+        reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
+    }
 }
 
 // Wide or patterned pens: cut to the margin in long double, then Qt.
@@ -454,48 +488,160 @@ void TCanvas::FillRect(const QRect& r)
     Geaendert();
 }
 
-const QFontMetrics& TCanvas::Masse() const
+// Characters below this are drawn from the glyph cache: Latin needs no
+// shaping, so a text is its glyphs one after the other.
+constexpr char16_t GlyphenGrenze = 0x180;
+
+// Advances are kept in 64ths of a pixel, as exactly as Qt keeps them.
+struct TCanvas::TGlyphe {
+    std::int64_t vorschub = 0;
+    QRect tinte;  // relative to the pen's top-left corner
+    // The ink as runs of pixels along a row, same origin.
+    struct TLauf {
+        int x, y, laenge;
+    };
+    QVector<TLauf> laeufe;
+};
+
+struct TCanvas::TSchriftsatz {
+    explicit TSchriftsatz(const QFont& f, const QImage* bild) : schrift(f), masse(f, bild) {}
+    QFont schrift;
+    QFontMetrics masse;
+    // Per character: not yet looked at, or the glyph, or nullptr where Qt
+    // must draw the text.
+    std::array<std::optional<std::unique_ptr<TGlyphe>>, GlyphenGrenze> glyphen;
+};
+
+TCanvas::~TCanvas() = default;
+
+TCanvas::TSchriftsatz& TCanvas::Satz() const
 {
-    const QFont schrift = Schrift();
-    if (!masse_ || schrift != masseSchrift_) {
-        masseSchrift_ = schrift;
-        masse_.emplace(schrift, &bild_);
-        gemessenerText_.clear();
-        gemesseneBreite_ = 0;
+    if (!satz_) {
+        const QFont schrift = Schrift();
+        auto& eintrag = schriftsaetze_[schrift.key()];
+        if (!eintrag)
+            eintrag = std::make_unique<TSchriftsatz>(schrift, &bild_);
+        satz_ = eintrag.get();
     }
-    return *masse_;
+    return *satz_;
 }
 
-int TCanvas::Breite(const QString& text) const
+// The glyph as Qt draws it alone at a whole position, read back from a
+// scratch image. Without antialiasing a glyph has one shape, placed in a text
+// at the whole pixel left of its exact pen position.
+const TCanvas::TGlyphe* TCanvas::Glyphe(TSchriftsatz& satz, QChar zeichen) const
 {
-    const QFontMetrics& masse = Masse();
-    if (text != gemessenerText_) {
-        gemessenerText_ = text;
-        gemesseneBreite_ = masse.horizontalAdvance(text);
+    const char16_t z = zeichen.unicode();
+    if (z < 0x20 || z >= GlyphenGrenze || (z >= 0x7f && z < 0xa0) || z == 0xad)
+        return nullptr;
+    auto& platz = satz.glyphen[z];
+    if (platz)
+        return platz->get();
+    platz.emplace();
+    const QString text(zeichen);
+    const qreal vorschub = 64 * QFontMetricsF(satz.schrift, &bild_).horizontalAdvance(text);
+    if (!satz.masse.inFont(zeichen) || vorschub != std::floor(vorschub) || vorschub < 0 ||
+        vorschub > 64 * 1024)
+        return nullptr;
+    auto glyphe = std::make_unique<TGlyphe>();
+    glyphe->vorschub = static_cast<std::int64_t>(vorschub);
+    const int rand = 2 * satz.masse.height() + 2;
+    QImage probe(static_cast<int>(glyphe->vorschub / 64) + 2 * rand,
+        satz.masse.height() + 2 * rand,
+        QImage::Format_RGB32);
+    probe.setDotsPerMeterX(PunkteProMeter);
+    probe.setDotsPerMeterY(PunkteProMeter);
+    probe.fill(Qt::white);
+    {
+        QPainter maler(&probe);
+        Einrichten(maler);
+        maler.setFont(satz.schrift);
+        maler.setPen(Qt::black);
+        maler.drawText(QPointF(rand, rand + satz.masse.ascent()), text);
     }
-    return gemesseneBreite_;
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x) {
+            if (zeile[x] == 0xffffffffu)
+                continue;
+            int ende = x + 1;
+            while (ende < probe.width() && zeile[ende] != 0xffffffffu)
+                ++ende;
+            glyphe->laeufe.push_back({x - rand, y - rand, ende - x});
+            glyphe->tinte |= QRect(x - rand, y - rand, ende - x, 1);
+            x = ende;
+        }
+    }
+    platz->swap(glyphe);
+    return platz->get();
 }
 
-void TCanvas::TextOut(long double x, long double y, const QString& text)
+TCanvas::TSatz TCanvas::Setze(const QString& text) const
 {
-    const QFontMetrics& masse = Masse();
-    const int breite = Breite(text);
-    const int hoehe = masse.height();
+    TSchriftsatz& satz = Satz();
+    TSatz ergebnis;
+    ergebnis.text = text;
+    ergebnis.glyphen.reserve(text.size());
+    std::int64_t x = 0;
+    for (const QChar zeichen : text) {
+        const TGlyphe* glyphe = Glyphe(satz, zeichen);
+        if (!glyphe || x > (std::int64_t{1} << 36)) {
+            ergebnis.glyphen.clear();
+            const int breite = satz.masse.horizontalAdvance(text);
+            ergebnis.masse = {breite, satz.masse.height()};
+            ergebnis.tinte = QRect(QPoint(0, 0), ergebnis.masse);
+            return ergebnis;
+        }
+        const auto spalte = static_cast<int>(x >> 6);
+        ergebnis.glyphen.push_back({spalte, glyphe});
+        ergebnis.tinte |= glyphe->tinte.translated(spalte, 0);
+        x += glyphe->vorschub;
+    }
+    // The width is rounded half up, as Qt's metrics round it.
+    ergebnis.masse = {static_cast<int>((x + 32) >> 6), satz.masse.height()};
+    return ergebnis;
+}
+
+void TCanvas::TextOut(long double x, long double y, const TSatz& satz)
+{
+    const int breite = satz.masse.width();
+    const int hoehe = satz.masse.height();
     // Glyphs may reach a little beyond their box; a text wholly off the
     // image only moves the position.
     const long double rand = hoehe;
-    if (x < clip_.left() + clip_.width() + rand && x + breite > clip_.left() - rand &&
-        y < clip_.top() + clip_.height() + rand && y + hoehe > clip_.top() - rand) {
+    position_ = {x + breite, y};
+    if (!(x < clip_.left() + clip_.width() + rand && x + breite > clip_.left() - rand &&
+            y < clip_.top() + clip_.height() + rand && y + hoehe > clip_.top() - rand))
+        return;
+    const bool ganz = x == std::floor(x) && y == std::floor(y);
+    if (!satz.glyphen.isEmpty() && ganz && schriftFarbe_.alpha() == 255) {
+        const QRgb farbe = schriftFarbe_.rgb();
+        const QRect flaeche = clip_.intersected(bild_.rect());
+        const auto x0 = static_cast<int>(x);
+        const auto y0 = static_cast<int>(y);
+        uchar* const bits = bild_.bits();
+        const qsizetype zeilenLaenge = bild_.bytesPerLine();
+        for (const auto& [versatz, glyphe] : satz.glyphen)
+            for (const TGlyphe::TLauf& lauf : glyphe->laeufe) {
+                const int py = y0 + lauf.y;
+                if (py < flaeche.top() || py > flaeche.bottom())
+                    continue;
+                const int von = std::max(x0 + versatz + lauf.x, flaeche.left());
+                const int bis = std::min(x0 + versatz + lauf.x + lauf.laenge, flaeche.right() + 1);
+                auto* const zeile = reinterpret_cast<QRgb*>(bits + py * zeilenLaenge);
+                if (von < bis)
+                    std::fill(zeile + von, zeile + bis, farbe);
+            }
+    } else {
+        const TSchriftsatz& schriftsatz = Satz();
         QPainter maler(&bild_);
         Einrichten(maler);
-        maler.setFont(masseSchrift_);
+        maler.setFont(schriftsatz.schrift);
         maler.setPen(schriftFarbe_);
         maler.setBackgroundMode(Qt::TransparentMode);
         maler.drawText(
-            QPointF(static_cast<double>(x), static_cast<double>(y) + masse.ascent()), text);
-        Geaendert();
+            QPointF(static_cast<double>(x), static_cast<double>(y) + schriftsatz.masse.ascent()),
+            satz.text);
     }
-    position_ = {x + breite, y};
+    Geaendert();
 }
-
-QSize TCanvas::TextExtent(const QString& text) const { return {Breite(text), Masse().height()}; }

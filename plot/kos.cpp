@@ -1,6 +1,11 @@
 // The coordinate system: axes as arrows through the world origin, their
 // names, ticks with number labels and the optional grid.
 //
+// Tick labels never touch: a label whose ink would come closer than two blank
+// pixels to a label already drawn, on its own axis or near the origin on the
+// other, is left out (its tick stays), so dense ticks keep readable labels at
+// every 2nd, 5th ... tick. Where no labels collide every label is drawn.
+//
 // The tick and grid runs accumulate their running value by repeated addition,
 // so their pixels follow the rounding of that sum. A run that would draw more
 // lines than the surface has pixels along its axis is left out: it would
@@ -8,6 +13,11 @@
 // 1E-9, or a view of +-2,3E9 with spacing 0,5).
 #include "UKomplexK.h"
 #include "UKosK.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +28,56 @@ constexpr int XNameVomRand = 3;
 constexpr int XNameUeberAchse = 5;
 constexpr int YNameNebenAchse = 10;
 const QString KosSchrift = QStringLiteral("Arial");
+
+// A label laid out under or beside its tick: its top-left corner and its
+// ink on the surface.
+struct TBeschriftung {
+    long double x, y;
+    TCanvas::TSatz satz;
+    QRect tinte;
+};
+
+TBeschriftung SetzeBeschriftung(int px, int py, bool horizontal, long double wert)
+{
+    QString text = QString::fromStdString(ZahlZuText(wert));
+    if (!text.contains(QLatin1Char(',')))
+        text += QStringLiteral(",0");
+    TCanvas::TSatz satz = ZeichenCanvas->Setze(text);
+    // Centring divides whole pixels: an odd width leaves the extra pixel
+    // right. In long double, so that a label far off cannot overflow an int;
+    // such a label has no ink on the surface.
+    const int breite = satz.masse.width();
+    const long double x =
+        static_cast<long double>(px) - (horizontal ? breite / 2 : breite + AbstandLinksAchse);
+    const long double y = static_cast<long double>(py) +
+        (horizontal ? AbstandUnterAchse : -(satz.masse.height() / 2));
+    QRect tinte;
+    if (std::fabs(x) < 0x1p30L && std::fabs(y) < 0x1p30L)
+        tinte = satz.tinte.translated(static_cast<int>(x), static_cast<int>(y));
+    return {x, y, std::move(satz), tinte};
+}
+
+// The labels drawn so far, those that lie on the surface.
+class TBeschriftungen {
+public:
+    void Zeichne(const TBeschriftung& b)
+    {
+        const QRect flaeche(0, 0, CanvasBreite(), CanvasHoehe());
+        const bool sichtbar = b.tinte.intersects(flaeche);
+        // Closer than two blank pixels in both directions is too close.
+        const QRect nah = b.tinte.adjusted(-2, -2, 2, 2);
+        if (sichtbar && std::any_of(gezeichnet_.cbegin(), gezeichnet_.cend(), [&](const QRect& r) {
+                return nah.intersects(r);
+            }))
+            return;
+        ZeichenCanvas->TextOut(b.x, b.y, b.satz);
+        if (sichtbar)
+            gezeichnet_.push_back(b.tinte);
+    }
+
+private:
+    std::vector<QRect> gezeichnet_;
+};
 
 // True when the run t = start, start -+ schritt, ... while t stays on its
 // side of stop would take more than `grenze` steps, or would never end.
@@ -34,24 +94,32 @@ bool ZuVieleStriche(
     return !(schritte <= grenze);
 }
 
-void XTeilstrich(
-    long double t, long double xmin, long double xmax, long double ymin, long double ymax)
+void XTeilstrich(long double t,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax,
+    TBeschriftungen& achse)
 {
     const int c = PixelX(t, xmin, xmax);
     const int r = PixelY(0.0L, ymin, ymax);
     ZeichenCanvas->MoveTo(c, r - TeilstrichHalbeLaenge);
     ZeichenCanvas->LineTo(c, r + TeilstrichHalbeLaenge);
-    ZeichneBeschriftung(c, r, true, t);
+    achse.Zeichne(SetzeBeschriftung(c, r, true, t));
 }
 
-void YTeilstrich(
-    long double t, long double xmin, long double xmax, long double ymin, long double ymax)
+void YTeilstrich(long double t,
+    long double xmin,
+    long double xmax,
+    long double ymin,
+    long double ymax,
+    TBeschriftungen& achse)
 {
     const int c = PixelX(0.0L, xmin, xmax);
     const int r = PixelY(t, ymin, ymax);
     ZeichenCanvas->MoveTo(c - TeilstrichHalbeLaenge, r);
     ZeichenCanvas->LineTo(c + TeilstrichHalbeLaenge, r);
-    ZeichneBeschriftung(c, r, false, t);
+    achse.Zeichne(SetzeBeschriftung(c, r, false, t));
 }
 
 void SenkrechteLinie(long double t, long double xmin, long double xmax)
@@ -72,20 +140,8 @@ void WaagrechteLinie(long double t, long double ymin, long double ymax)
 
 void ZeichneBeschriftung(int px, int py, bool horizontal, long double wert)
 {
-    QString text = QString::fromStdString(ZahlZuText(wert));
-    if (!text.contains(QLatin1Char(',')))
-        text += QStringLiteral(",0");
-    const QSize masse = ZeichenCanvas->TextExtent(text);
-    // In long double, so that a label far off cannot overflow an int.
-    // Centring divides whole pixels: an odd width leaves the extra pixel right.
-    const int halbeBreite = masse.width() / 2;
-    const int halbeHoehe = masse.height() / 2;
-    const long double x = px;
-    const long double y = py;
-    if (horizontal)
-        ZeichenCanvas->TextOut(x - halbeBreite, y + AbstandUnterAchse, text);
-    else
-        ZeichenCanvas->TextOut(x - masse.width() - AbstandLinksAchse, y - halbeHoehe, text);
+    const TBeschriftung b = SetzeBeschriftung(px, py, horizontal, wert);
+    ZeichenCanvas->TextOut(b.x, b.y, b.satz);
 }
 
 void ZeichneTeilung(long double xmin,
@@ -99,24 +155,25 @@ void ZeichneTeilung(long double xmin,
     const int breite = CanvasBreite();
     const int hoehe = CanvasHoehe();
 
+    TBeschriftungen beschriftungen;
     if (!ZuVieleStriche(-xscl, xmin, xscl, false, breite))
         for (long double t = -xscl; t > xmin; t -= xscl)
-            XTeilstrich(t, xmin, xmax, ymin, ymax);
+            XTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
 
     // The positive runs stop short of the arrow heads.
     const long double xStop = WeltX(breite - PfeilLaenge + 1, xmin, xmax);
     if (!ZuVieleStriche(xscl, xStop, xscl, true, breite))
         for (long double t = xscl; t < xStop; t += xscl)
-            XTeilstrich(t, xmin, xmax, ymin, ymax);
+            XTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
 
     if (!ZuVieleStriche(-yscl, ymin, yscl, false, hoehe))
         for (long double t = -yscl; t > ymin; t -= yscl)
-            YTeilstrich(t, xmin, xmax, ymin, ymax);
+            YTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
 
     const long double yStop = WeltY(PfeilLaenge, ymin, ymax);
     if (!ZuVieleStriche(yscl, yStop, yscl, true, hoehe))
         for (long double t = yscl; t < yStop; t += yscl)
-            YTeilstrich(t, xmin, xmax, ymin, ymax);
+            YTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
 }
 
 void ZeichneRaster(long double xmin,

@@ -1,12 +1,14 @@
 // The coordinate system: the world-pixel mapping, axes, names, ticks, labels
-// and grid on the 380 x 380 surface, the state ZeichneKos leaves behind, and
-// the two mends (bounded tick and grid runs; far-off points that neither fail
-// nor wrap). Labels depend on the installed font, so they are compared with
-// the same text drawn alone, not with fixed glyph shapes.
+// and grid on the 380 x 380 surface, the state ZeichneKos leaves behind,
+// bounded tick and grid runs, far-off points that neither fail nor wrap, and
+// labels that never touch. Labels depend on the installed font, so they are
+// compared with the same text drawn alone, not with fixed glyph shapes.
 #include "UKomplexK.h"
 #include "UKosK.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 #include <cfloat>
 #include <cmath>
@@ -151,7 +153,7 @@ private slots:
         QTest::newRow("Ansicht 1..3: x 2,5") << true << 2.5L << 1.0L << 3.0L << 284;
         QTest::newRow("568,5 gerade gerundet") << true << 6.0L << 0.0L << 4.0L << 568;
         QTest::newRow("-568,5 gerade gerundet") << true << -6.0L << 0.0L << 4.0L << -568;
-        // Mend: far off stays far off on its own side, it does not wrap.
+        // Far off stays far off on its own side, it does not wrap.
         QTest::newRow("jenseits von 32 Bit") << true << 1e10L << -2.0L << 2.0L << (1 << 30);
         QTest::newRow("jenseits von 64 Bit") << true << -1e20L << -2.0L << 2.0L << -(1 << 30);
         QTest::newRow("y jenseits von 64 Bit") << false << -1e20L << -2.0L << 2.0L << (1 << 30);
@@ -399,7 +401,112 @@ private slots:
         QVERIFY(canvas->Position().y == 47 - halbeHoehe);
     }
 
-    // Mend: runs that would put more lines on the surface than it has pixels
+    // Tick labels never touch: a label whose ink comes closer than two blank
+    // pixels to a label already drawn, on either axis, is left out; its tick
+    // stays. The picture is drawn again here tick by tick in the order of
+    // ZeichneTeilung, each label with ZeichneBeschriftung and its ink read from the
+    // label drawn alone; where no labels collide that is every label.
+    void beschriftungenBeruehrenSichNie_data()
+    {
+        QTest::addColumn<TAnsicht>("ansicht");
+        QTest::addColumn<bool>("raster");
+        QTest::addColumn<bool>("ausgeduennt");
+        QTest::newRow("Startansicht") << Start << false << false;
+        QTest::newRow("Startansicht mit Raster") << Start << true << false;
+        QTest::newRow("Ansicht 1..3") << TAnsicht{1, 3, -2, 2, 0.5L, 0.5L} << false << false;
+        QTest::newRow("-4..4, Abstand 1") << TAnsicht{-4, 4, -4, 4, 1, 1} << false << false;
+        // Labels 6 to 7 pixels apart: all stay.
+        QTest::newRow("einmal herausgezoomt: -4..4, Abstand 0,5")
+            << TAnsicht{-4, 4, -4, 4, 0.5L, 0.5L} << false << false;
+        QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")
+            << TAnsicht{-8, 8, -8, 8, 0.5L, 0.5L} << false << true;
+        QTest::newRow("Startansicht mit Abstand 0,1")
+            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << false << true;
+        QTest::newRow("Startansicht mit Abstand 0,1 und Raster")
+            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << true << true;
+        QTest::newRow("dichteste Teilung")
+            << TAnsicht{-2, 2, -2, 2, 2 / 380.5L, 2 / 380.5L} << true << true;
+        QTest::newRow("verschoben: 0,3..0,7, Abstand 0,01")
+            << TAnsicht{0.3L, 0.7L, -0.2L, 0.2L, 0.01L, 0.01L} << false << true;
+    }
+
+    void beschriftungenBeruehrenSichNie()
+    {
+        QFETCH(TAnsicht, ansicht);
+        QFETCH(bool, raster);
+        QFETCH(bool, ausgeduennt);
+        const TAnsicht& a = ansicht;
+        Kos(a, false, raster);
+        canvas->SetzeSchriftName(QStringLiteral("Arial"));
+        canvas->SetzeSchriftGroesse(8);
+        canvas->SetzeSchriftFett(true);
+        canvas->SetzeSchriftFarbe(Farbe::Schwarz);
+        canvas->SetzeStiftFarbe(Farbe::Schwarz);
+        const QRect flaeche(0, 0, 380, 380);
+        int weggelassen = 0;
+        int gezeichnet = 0;
+        QList<QRect> gezeichneteTinte;
+        auto beschrifte = [&](int c, int r, bool horizontal, long double t) {
+            QString text = QString::fromStdString(ZahlZuText(t));
+            if (!text.contains(','))
+                text += QStringLiteral(",0");
+            QSize masse;
+            QRect tinte;
+            for (const auto& [x, y] : Schriftbild(text, masse))
+                tinte |= QRect(x, y, 1, 1);
+            tinte.translate(horizontal ? c - masse.width() / 2 : c - masse.width() - 8,
+                horizontal ? r + 5 : r - masse.height() / 2);
+            // Blank pixels between two boxes, across and along.
+            auto luecke = [](int a0, int a1, int b0, int b1) {
+                return std::max(b0 - a1, a0 - b1) - 1;
+            };
+            const bool zuNah = tinte.intersects(flaeche) &&
+                std::any_of(
+                    gezeichneteTinte.cbegin(), gezeichneteTinte.cend(), [&](const QRect& k) {
+                        return luecke(tinte.left(), tinte.right(), k.left(), k.right()) < 2 &&
+                            luecke(tinte.top(), tinte.bottom(), k.top(), k.bottom()) < 2;
+                    });
+            if (zuNah) {
+                ++weggelassen;
+                return;
+            }
+            ZeichneBeschriftung(c, r, horizontal, t);
+            if (tinte.intersects(flaeche)) {
+                gezeichneteTinte << tinte;
+                ++gezeichnet;
+            }
+        };
+        auto xStrich = [&](long double t) {
+            const int c = PixelX(t, a.xmin, a.xmax);
+            const int r = PixelY(0, a.ymin, a.ymax);
+            canvas->MoveTo(c, r - 3);
+            canvas->LineTo(c, r + 3);
+            beschrifte(c, r, true, t);
+        };
+        auto yStrich = [&](long double t) {
+            const int c = PixelX(0, a.xmin, a.xmax);
+            const int r = PixelY(t, a.ymin, a.ymax);
+            canvas->MoveTo(c - 3, r);
+            canvas->LineTo(c + 3, r);
+            beschrifte(c, r, false, t);
+        };
+        for (long double t = -a.xscl; t > a.xmin; t -= a.xscl)
+            xStrich(t);
+        for (long double t = a.xscl; t < WeltX(369, a.xmin, a.xmax); t += a.xscl)
+            xStrich(t);
+        for (long double t = -a.yscl; t > a.ymin; t -= a.yscl)
+            yStrich(t);
+        for (long double t = a.yscl; t < WeltY(12, a.ymin, a.ymax); t += a.yscl)
+            yStrich(t);
+        const QImage nachgezeichnet = Bild().copy();
+
+        Kos(a, true, raster);
+        QCOMPARE(Bild(), nachgezeichnet);
+        QVERIFY(gezeichnet > 0);
+        QCOMPARE(weggelassen > 0, ausgeduennt);
+    }
+
+    // Runs that would put more lines on the surface than it has pixels
     // are left out; the axes and names stay. The picture then equals the
     // one drawn without ticks and grid.
     void zuDichteTeilungWirdWeggelassen_data()
@@ -412,7 +519,7 @@ private slots:
             << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
         QTest::newRow("Ansicht 2,3E9 mit Raster")
             << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
-        // The run from 0 to the view would take 2E15 steps; the original
+        // The run from 0 to the view would take 2E15 steps; unbounded, the
         // drawing would never end.
         QTest::newRow("fern vom Ursprung")
             << TAnsicht{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
@@ -466,7 +573,7 @@ private slots:
         QCOMPARE(Bild().pixel(300, 187), Schwarz);
     }
 
-    // Mend: the orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
+    // The orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
     // lines keep their direction and its far dots draw nothing, no error.
     void bahnInsUnendliche()
     {
@@ -501,4 +608,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKos)
-#include "tst_kos.moc"
+#include "test_kos.moc"

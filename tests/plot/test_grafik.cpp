@@ -384,6 +384,73 @@ private slots:
         QVERIFY(verschoben == vorlage);
     }
 
+    // Text is drawn exactly as Qt's own text drawing draws it, in every font
+    // the plot uses, for Latin texts and others, whole or cut at an edge;
+    // its extent is Qt's.
+    void textWieQtIhnZeichnet_data()
+    {
+        QTest::addColumn<QString>("schrift");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        const QStringList texte{QStringLiteral("-1,25E-5"),
+            QStringLiteral("0,0026315789"),
+            QStringLiteral("-1234567890,5"),
+            QStringLiteral("Re Im"),
+            QStringLiteral("Wäßrige Öl-Üben: fj"),
+            QStringLiteral("z² √2 ∞")};
+        struct Schrift {
+            const char* name;
+            int groesse;
+            bool fett;
+        };
+        for (const Schrift& f : {Schrift{"Arial", 8, true},
+                 Schrift{"Arial", 12, false},
+                 Schrift{"Courier New", 10, false},
+                 Schrift{"Tahoma", 9, true}})
+            for (const QString& text : texte) {
+                QTest::addRow(
+                    "%s %d%s %s", f.name, f.groesse, f.fett ? " fett" : "", qPrintable(text))
+                    << QString::fromLatin1(f.name) << f.groesse << f.fett << text << 20 << 30;
+            }
+        QTest::newRow("links abgeschnitten") << "Arial" << 8 << true << "-1,75" << -9 << 100;
+        QTest::newRow("unten abgeschnitten") << "Arial" << 8 << true << "-1,75" << 100 << 372;
+        QTest::newRow("rechts abgeschnitten") << "Arial" << 8 << true << "1,75" << 366 << 0;
+    }
+
+    void textWieQtIhnZeichnet()
+    {
+        QFETCH(QString, schrift);
+        QFETCH(int, groesse);
+        QFETCH(bool, fett);
+        QFETCH(QString, text);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        canvas->SetzeSchriftName(schrift);
+        canvas->SetzeSchriftGroesse(groesse);
+        canvas->SetzeSchriftFett(fett);
+        canvas->SetzeSchriftFarbe(Farbe::Blau);
+        canvas->TextOut(x, y, text);
+
+        QImage qt(canvas->Bild().size(), QImage::Format_RGB32);
+        qt.setDotsPerMeterX(canvas->Bild().dotsPerMeterX());
+        qt.setDotsPerMeterY(canvas->Bild().dotsPerMeterY());
+        qt.fill(Qt::white);
+        const QFontMetrics masse(canvas->Schrift(), &qt);
+        {
+            QPainter maler(&qt);
+            maler.setRenderHint(QPainter::TextAntialiasing, false);
+            maler.setFont(canvas->Schrift());
+            maler.setPen(Farbe::Blau);
+            maler.drawText(QPointF(x, y + masse.ascent()), text);
+        }
+        QVERIFY(!AllesWeiss(qt));
+        QCOMPARE(canvas->Bild(), qt);
+        QCOMPARE(canvas->TextExtent(text), QSize(masse.horizontalAdvance(text), masse.height()));
+    }
+
     void textAmRandWirdAbgeschnitten()
     {
         canvas->SetzeSchriftGroesse(8);
@@ -395,7 +462,7 @@ private slots:
         QVERIFY(canvas->Position().x == static_cast<long double>(masse.width() - halbeBreite));
     }
 
-    // Mend: points far off the surface, beyond 32 and 64 bits and even at
+    // Points far off the surface, beyond 32 and 64 bits and even at
     // infinity, are drawn towards in their true direction and clipped.
     void linieZuFernemPunkt_data()
     {
@@ -550,4 +617,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGrafik)
-#include "tst_grafik.moc"
+#include "test_grafik.moc"
