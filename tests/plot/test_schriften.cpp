@@ -62,4 +62,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSchriften)
-#include "tst_schriften.moc"
+#include "test_schriften.moc"
