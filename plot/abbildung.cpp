@@ -3,7 +3,7 @@
 // A point far off the surface keeps its exact position, however far (even an
 // infinite one, when the quotient overflowed): drawing clips it, nothing
 // fails and nothing wraps around. Only a NaN position, which has no place at
-// all, fails; and a view of zero size divides by zero as it always did.
+// all, fails; and a view of zero size fails with the division by zero.
 #include "UKomplexK.h"
 #include "UKosK.h"
 
