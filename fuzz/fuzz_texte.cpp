@@ -101,9 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::signbit(wert) != std::signbit(*erwartetReal))
             std::abort();
     } catch (const Rechenfehler& fehler) {
-        // what() is a C string: a text with a NUL byte is quoted up to it.
-        const std::string meldung = "'" + text + "' ist kein gültiger Gleitkommawert";
-        if (erwartetReal || std::string(fehler.what()) != meldung.c_str())
+        // The whole text is quoted, a NUL byte as the visible U+2400, so
+        // the message survives as a C string.
+        std::string zitat;
+        for (const char zeichen : text)
+            zitat += zeichen == '\0' ? std::string("\xE2\x90\x80") : std::string(1, zeichen);
+        const std::string meldung = "'" + zitat + "' ist kein gültiger Gleitkommawert";
+        if (erwartetReal || std::string(fehler.what()) != meldung)
             std::abort();
     }
 
