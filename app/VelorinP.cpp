@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QList>
+#include <QPixmap>
 #include <QTimer>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -61,6 +66,19 @@ void GibZurueckgehalteneAus(QtMessageHandler ausgabe)
     zurueckgehalten.clear();
 }
 
+// The icon in its four sizes, read as PNG by the built-in reader: probing
+// the format would load every image-format plugin installed.
+QIcon Programmsymbol()
+{
+    QIcon icon;
+    for (int seite : {16, 32, 48, 256}) {
+        QImageReader leser(QStringLiteral(":/velorin-%1.png").arg(seite), "png");
+        leser.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(leser.read()));
+    }
+    return icon;
+}
+
 // Gives the application its icon once the window it watches has painted
 // its first frame.
 class SymbolNachErstemBild : public QObject {
@@ -73,11 +91,7 @@ protected:
         if (ereignis->type() == QEvent::Paint) {
             fenster->removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
-                QIcon icon;
-                for (int seite : {16, 32, 48, 256})
-                    icon.addFile(
-                        QStringLiteral(":/velorin-%1.png").arg(seite), QSize(seite, seite));
-                QApplication::setWindowIcon(icon);
+                QApplication::setWindowIcon(Programmsymbol());
             });
         }
         return false;
@@ -95,8 +109,12 @@ int main(int argc, char** argv)
         KeineOberflaeche(QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
         return 1;
     }
+    // The font configuration is read on a second core while the application
+    // connects to the display; the window's first text needs it.
+    std::thread schriftkonfiguration([] { FcInit(); });
     const QtMessageHandler ausgabe = qInstallMessageHandler(BeimVerbinden);
     QApplication app(argc, argv);
+    schriftkonfiguration.join();
     qInstallMessageHandler(ausgabe);
     GibZurueckgehalteneAus(ausgabe);
 

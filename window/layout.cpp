@@ -225,13 +225,16 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Velorin V4"));
     setFixedSize(980, 595);
     move(363, 145);
-    setFont(Schrift(MsSansSerif, 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(242, 251, 255));
     palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
 
     ErzeugeSteuerelemente();
+    // Every control has a font of its own, so the window's font changes none
+    // of them; set before them, each new field would load it only to lay out
+    // its empty text once.
+    setFont(Schrift(MsSansSerif, 11));
     BenenneFuerZugang();
     SetzeTabReihenfolge();
     VerbindeFelder();

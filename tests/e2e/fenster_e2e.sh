@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a virtual X display, driven by real mouse and keyboard
-# events: the window appears with its size and place, "Berechne " computes
+# events: the window appears with its size, place and icon, "Berechne " computes
 # z1 + z2, the result fields are read back through the clipboard, the plot
 # shows its axes on the screen, and closing the window ends the program with
 # status 0. Exits with 77 (skipped) when a tool is missing.
@@ -9,7 +9,7 @@ set -euo pipefail
 programm=${1:?Pfad des Programms fehlt}
 uebersprungen=77
 
-for werkzeug in xvfb-run xdotool xclip xwininfo import convert python3; do
+for werkzeug in xvfb-run xdotool xclip xwininfo xprop import convert python3; do
   if ! command -v "$werkzeug" >/dev/null 2>&1; then
     echo "übersprungen: $werkzeug fehlt"
     exit "$uebersprungen"
@@ -59,6 +59,11 @@ wert() { sed -n "s/^ *$1: *\(-\?[0-9]*\).*/\1/p" <<<"$info"; }
 links=$(wert 'Absolute upper-left X')
 oben=$(wert 'Absolute upper-left Y')
 [ "$links,$oben" = "363,145" ] || fehler "Lage $links,$oben, erwartet 363,145"
+
+# The icon follows the first frame, in every size the program has.
+symbol=$(xprop -len 1000000 -id "$fenster" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+[ "$symbol" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (256 x 256) " ] ||
+  fehler "Fenstersymbol: '$symbol'"
 
 xdotool windowfocus --sync "$fenster"
 
