@@ -90,9 +90,7 @@ protected:
     {
         if (ereignis->type() == QEvent::Paint) {
             fenster->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                QApplication::setWindowIcon(Programmsymbol());
-            });
+            QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(Programmsymbol()); });
         }
         return false;
     }
