@@ -222,6 +222,33 @@ private slots:
         QCOMPARE(form->LabelN->geometry().topLeft(), form->LabelN->Lage().topLeft());
         QCOMPARE(form->LabelN->width(), qMax(33, form->LabelN->NoetigeBreite()));
     }
+
+    // Texts wider than their place, in the layout's caption font: the label
+    // covers every pixel the text advances, its trailing blanks too.
+    void LangeTexte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ohne Leerzeichen") << "z1^Re(z2)=";
+        QTest::newRow("Leerzeichen am Ende") << "Operationen mit z1, z2   ";
+        QTest::newRow("Leerzeichen vorn") << "   z = z²+z2 =";
+        QTest::newRow("nur Leerzeichen") << "          ";
+        QTest::newRow("Tabulator am Ende") << "n = 5\t";
+    }
+
+    void LangeTexte()
+    {
+        QFETCH(QString, text);
+        TBeschriftung label(form.get(), QRect(0, 0, 4, 15));
+        label.setFont(form->LabelOp->font());
+        label.setText(text);
+        const int vorschub = QFontMetrics(label.font()).horizontalAdvance(text);
+        QVERIFY2(vorschub > 4, qPrintable(QString::number(vorschub)));
+        QVERIFY2(label.width() >= vorschub,
+            qPrintable(
+                QStringLiteral("Vorschub %1 px, Label %2 px").arg(vorschub).arg(label.width())));
+        QCOMPARE(label.width(), label.NoetigeBreite());
+        QVERIFY(label.width() >= label.sizeHint().width());
+    }
 };
 
 QTEST_MAIN(TestBeschriftung)
