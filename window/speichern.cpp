@@ -1,5 +1,6 @@
 // Saving the plot as a picture file, from the plot's context menu or Ctrl+S.
 #include "VelorinU.h"
+#include "dateifehler.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -21,9 +24,21 @@ QString Angefuehrt(const QString& pfad)
     return QStringLiteral("„") + QDir::toNativeSeparators(pfad) + QStringLiteral("“");
 }
 
+// Runs one step of the save; when it fails, `fehlernummer` is what it left
+// in errno, read before anything else can change it (0 when it left none).
+template <class Schritt>
+bool Gelingt(Schritt schritt, int& fehlernummer)
+{
+    errno = 0;
+    if (schritt())
+        return true;
+    fehlernummer = errno;
+    return false;
+}
+
 // Why the file could not be opened for writing, in the user's terms where
-// the folder explains it, else the system's own words.
-QString OeffnenGrund(const QString& datei, const QSaveFile& ziel)
+// the folder explains it, else the system's error in German.
+QString OeffnenGrund(const QString& datei, const QSaveFile& ziel, int fehlernummer)
 {
     const QFileInfo info(datei);
     const QFileInfo ordner(info.absolutePath());
@@ -39,8 +54,8 @@ QString OeffnenGrund(const QString& datei, const QSaveFile& ziel)
     if (!ordner.isWritable())
         return QStringLiteral("Keine Schreibberechtigung im Ordner ") +
             Angefuehrt(ordner.filePath());
-    return QStringLiteral("Die Datei ließ sich nicht anlegen (") + ziel.errorString() +
-        QStringLiteral(")");
+    return QStringLiteral("Die Datei ließ sich nicht anlegen (") +
+        Dateifehler(fehlernummer, ziel.error()) + QStringLiteral(")");
 }
 
 }  // namespace
@@ -100,15 +115,20 @@ bool TForm1::SpeichereGrafik(const QString& datei)
     // an existing one unchanged.
     QSaveFile ziel(datei);
     QString grund;
-    if (!ziel.open(QIODevice::WriteOnly)) {
-        grund = OeffnenGrund(datei, ziel);
-    } else if (!bild.save(&ziel, format)) {
-        grund = QStringLiteral("Fehler beim Schreiben des Bildes (") + ziel.errorString() +
-            QStringLiteral(")");
+    int nummer = 0;
+    if (!Gelingt([&] { return ziel.open(QIODevice::WriteOnly); }, nummer)) {
+        grund = OeffnenGrund(datei, ziel, nummer);
+    } else if (!Gelingt([&] { return bild.save(&ziel, format); }, nummer) ||
+        // The rest of the buffer is written here: a write cut short while
+        // commit() empties it goes unreported, and the short file would
+        // replace the old one.
+        !Gelingt([&] { return ziel.flush(); }, nummer)) {
+        grund = QStringLiteral("Fehler beim Schreiben des Bildes (") +
+            Dateifehler(nummer, ziel.error()) + QStringLiteral(")");
         ziel.cancelWriting();
-    } else if (!ziel.commit()) {
-        grund =
-            QStringLiteral("Fehler beim Schreiben (") + ziel.errorString() + QStringLiteral(")");
+    } else if (!Gelingt([&] { return ziel.commit(); }, nummer)) {
+        grund = QStringLiteral("Fehler beim Schreiben (") + Dateifehler(nummer, ziel.error()) +
+            QStringLiteral(")");
     }
     if (grund.isEmpty())
         return true;

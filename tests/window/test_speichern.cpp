@@ -3,6 +3,7 @@
 #include "kastenprotokoll.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -17,8 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <csignal>
 #include <memory>
 
 class TestSpeichern : public Fenstertest {
@@ -36,7 +40,9 @@ class TestSpeichern : public Fenstertest {
 
     QStringList Inhalt(const QString& pfad) const
     {
-        return QDir(pfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // System: broken links too.
+        return QDir(pfad).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QString GemerkterOrdner() const
@@ -60,6 +66,11 @@ class TestSpeichern : public Fenstertest {
 private slots:
     void initTestCase()
     {
+        // The locale the test was started under is in effect (QApplication
+        // set it from LC_ALL), not "C" in its place.
+        if (qEnvironmentVariableIsSet("LC_ALL"))
+            QCOMPARE(QString::fromLatin1(std::setlocale(LC_MESSAGES, nullptr)),
+                qEnvironmentVariable("LC_ALL"));
         // Never the user's settings: every QSettings of this program goes to
         // a folder of the test.
         QStandardPaths::setTestModeEnabled(true);
@@ -133,17 +144,22 @@ private slots:
     void Fehler_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("grund");
+        QTest::addColumn<QString>("grund");  // as the box ends
         // Root may write into any folder; these three paths fail for root too.
         QTest::newRow("Ordner fehlt") << "fehlt/bild.png"
-                                      << "Den Ordner „%1/fehlt“ gibt es nicht";
+                                      << "Den Ordner „%1/fehlt“ gibt es nicht.";
         QTest::newRow("unter einer Datei") << "datei.txt/bild.png"
-                                           << "„%1/datei.txt“ ist kein Ordner";
+                                           << "„%1/datei.txt“ ist kein Ordner.";
         QTest::newRow("Name eines Ordners") << "ordner.png"
-                                            << "Unter diesem Namen gibt es schon einen Ordner";
+                                            << "Unter diesem Namen gibt es schon einen Ordner.";
         QTest::newRow("Ordner ohne Schreibrecht")
             << "gesperrt/bild.png"
-            << "Keine Schreibberechtigung im Ordner „%1/gesperrt“";
+            << "Keine Schreibberechtigung im Ordner „%1/gesperrt“.";
+        // A link whose target lies in a folder that does not exist: the
+        // system's reason, in German whatever the locale.
+        QTest::newRow("Verweis ins Leere")
+            << "verweis.png"
+            << "Die Datei ließ sich nicht anlegen (Datei oder Ordner nicht gefunden)";
     }
 
     // The box names the file and the reason; no file, no temporary file,
@@ -160,6 +176,8 @@ private slots:
         QVERIFY(QDir(ordner->path()).mkdir(QStringLiteral("gesperrt")));
         QVERIFY(QFile::setPermissions(
             Pfad(QStringLiteral("gesperrt")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::link(
+            Pfad(QStringLiteral("fehlt/ziel.png")), Pfad(QStringLiteral("verweis.png"))));
         if (name.startsWith(QStringLiteral("gesperrt")) && geteuid() == 0)
             QSKIP("root schreibt in jeden Ordner");
         const QStringList vorher = Inhalt(ordner->path());
@@ -169,11 +187,68 @@ private slots:
         QCOMPARE(protokoll->Nimm(),
             QStringList{QStringLiteral("Fehler: Die Datei „") + gewaehlteDatei +
                 QStringLiteral("“ konnte nicht gespeichert werden: ") +
-                QString(grund).replace(QStringLiteral("%1"), ordner->path()) + QLatin1Char('.')});
+                QString(grund).replace(QStringLiteral("%1"), ordner->path())});
         QCOMPARE(Inhalt(ordner->path()), vorher);
         QVERIFY(Inhalt(Pfad(QStringLiteral("ordner.png"))).isEmpty());
         QVERIFY(Inhalt(Pfad(QStringLiteral("gesperrt"))).isEmpty());
         QCOMPARE(GemerkterOrdner(), QString());
+    }
+
+    void AbbruchLaesstAlteDatei_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "alt.png";
+        QTest::newRow("BMP") << "alt.bmp";
+    }
+
+    // A save cut short because the file may not grow any further (here the
+    // program's own file size limit, as a full disk or a quota would) keeps
+    // the picture saved before byte for byte, leaves no other file behind
+    // and says why in German.
+    void AbbruchLaesstAlteDatei()
+    {
+        QFETCH(QString, name);
+        gewaehlteDatei = Pfad(name);
+        form->GrafikSpeichernClick();
+        QFile alt(gewaehlteDatei);
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        const QByteArray vorher = alt.readAll();
+        alt.close();
+        QVERIFY(!vorher.isEmpty());
+
+        Zeichne();
+        constexpr rlim_t grenze = 512;
+        QByteArray neu;
+        QBuffer puffer(&neu);
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        QVERIFY(
+            Leinwand().save(&puffer, QFileInfo(name).suffix().toUpper().toLatin1().constData()));
+        QVERIFY2(
+            neu.size() > static_cast<qsizetype>(grenze), qPrintable(QString::number(neu.size())));
+        {
+            // Past the limit a write fails with EFBIG instead of ending the
+            // program by SIGXFSZ.
+            struct rlimit alteGrenze {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &alteGrenze), 0);
+            const auto alterEmpfang = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit klein = alteGrenze;
+            klein.rlim_cur = grenze;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
+            form->GrafikSpeichernClick();
+            const int zurueck = setrlimit(RLIMIT_FSIZE, &alteGrenze);
+            std::signal(SIGXFSZ, alterEmpfang);
+            QCOMPARE(zurueck, 0);
+        }
+        const QStringList kaesten = protokoll->Nimm();
+        QCOMPARE(kaesten.size(), 1);
+        const QString anfang = QStringLiteral("Fehler: Die Datei „") + gewaehlteDatei +
+            QStringLiteral("“ konnte nicht gespeichert werden: Fehler beim Schreiben");
+        QVERIFY2(kaesten.constFirst().startsWith(anfang), qPrintable(kaesten.constFirst()));
+        QVERIFY2(kaesten.constFirst().endsWith(QStringLiteral(" (Datei zu groß)")),
+            qPrintable(kaesten.constFirst()));
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), vorher);
+        QCOMPARE(Inhalt(ordner->path()), QStringList{name});
     }
 
     // An existing file (confirmed in the dialog) is replaced as a whole.
