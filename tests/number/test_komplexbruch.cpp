@@ -95,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             {{1, kZwei31}, {1, kZwei31}},
             {},
             kDivNull,
+            1},
+        // Step 1 (the imaginary parts) warns, then step 2 meets the zero
+        // denominators of the real parts: one message before the error.
+        OpFall{"MessageInStep1ThenErrorInStep2",
+            Op::Mul,
+            {{1, 0}, {kGrenze, 1}},
+            {{1, 0}, {kGrenze, 1}},
+            {},
+            kGleitDivNull,
             1}),
     zeilenName);
 

@@ -573,6 +573,40 @@ private slots:
         QCOMPARE(Bild().pixel(300, 187), Schwarz);
     }
 
+    void grenzeGenauErreicht_data()
+    {
+        QTest::addColumn<long double>("rand");
+        QTest::addColumn<bool>("raster");
+        QTest::addColumn<bool>("gezeichnet");
+        // On -95,25..95,25 with spacing 0,25 the negative runs take exactly
+        // 380 steps; the grid's positive runs start at 0 and take 381.
+        QTest::newRow("Teilung, 380 Schritte") << 95.25L << false << true;
+        QTest::newRow("Teilung, 381 Schritte") << 95.5L << false << false;
+        QTest::newRow("Raster, 380 Schritte") << 95.25L << true << true;
+        QTest::newRow("Raster, 381 Schritte") << 95.5L << true << false;
+    }
+
+    // A run of exactly 380 steps, one line in every column or row of its
+    // half, is still drawn; one more step and it is left out.
+    void grenzeGenauErreicht()
+    {
+        QFETCH(long double, rand);
+        QFETCH(bool, raster);
+        QFETCH(bool, gezeichnet);
+        Kos({-rand, rand, -rand, rand, 0.25L, 0.25L}, !raster, raster);
+        if (raster) {
+            // Left half: the vertical lines of the negative run; lower half:
+            // the horizontal ones; upper right: no grid at all.
+            QCOMPARE(Bild().pixel(100, 100), gezeichnet ? Silber : Weiss);
+            QCOMPARE(Bild().pixel(300, 300), gezeichnet ? Silber : Weiss);
+            QCOMPARE(Bild().pixel(300, 100), Weiss);
+        } else {
+            QCOMPARE(Bild().pixel(100, 187), gezeichnet ? Schwarz : Weiss);
+            // The positive run stops short of the arrow head: fewer steps.
+            QCOMPARE(Bild().pixel(300, 187), Schwarz);
+        }
+    }
+
     // The orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
     // lines keep their direction and its far dots draw nothing, no error.
     void bahnInsUnendliche()

@@ -170,18 +170,6 @@ private slots:
         QCOMPARE(form->EditZBetrag->text(), QStringLiteral("( 0 ) = 0"));
     }
 
-    // The decimal copies are refreshed part by part; a zero denominator in
-    // z2's real part stops after z1's two parts.
-    void DezimalkopienBisZumFehler()
-    {
-        Eingabe("1/4", "1/2", "1/0", "3/4");
-        Berechne(dezimal, plus);
-        QCOMPARE(protokoll->Nimm(), QStringList{"Fehler: Gleitkommadivision durch Null."});
-        const TArbeitsstand& s = form->Stand();
-        QVERIFY(s.z1D.Re == 0.25L && s.z1D.Im == 0.5L);
-        QVERIFY(s.z2D.Re == 0.0L && s.z2D.Im == 0.0L);
-    }
-
     // The two methods keep their own results: neither is the other's input.
     void MethodenGetrennt()
     {

@@ -223,6 +223,44 @@ private slots:
         QCOMPARE(form->LabelN->width(), qMax(33, form->LabelN->NoetigeBreite()));
     }
 
+    void Schriftwechsel_data()
+    {
+        QTest::addColumn<bool>("geerbt");
+        QTest::newRow("Schrift des Labels") << false;
+        QTest::newRow("Schrift von der Gruppe geerbt") << true;
+    }
+
+    // A label refits when its font changes, its own or the one its group
+    // passes on: a larger font widens it to the whole text, the smaller one
+    // gives it back the layout's place.
+    void Schriftwechsel()
+    {
+        QFETCH(bool, geerbt);
+        QWidget gruppe;
+        TBeschriftung label(&gruppe, QRect(10, 5, 40, 15));
+        QFont klein = label.font();
+        klein.setPixelSize(11);
+        QFont gross = klein;
+        gross.setPixelSize(33);
+        QWidget& traeger = geerbt ? static_cast<QWidget&>(gruppe) : label;
+        traeger.setFont(klein);
+        label.setText(QStringLiteral("n = 0"));
+        QVERIFY(QFontMetrics(klein).horizontalAdvance(label.text()) < 40);
+        QCOMPARE(label.geometry(), QRect(10, 5, 40, 15));
+
+        traeger.setFont(gross);
+        QCOMPARE(label.font().pixelSize(), 33);
+        const int noetig = QFontMetrics(gross).horizontalAdvance(label.text());
+        QVERIFY2(noetig > 40, qPrintable(QString::number(noetig)));
+        QVERIFY2(label.width() >= noetig,
+            qPrintable(QStringLiteral("Text %1 px, Label %2 px").arg(noetig).arg(label.width())));
+        QVERIFY(label.height() >= QFontMetrics(gross).height());
+        QCOMPARE(label.pos(), QPoint(10, 5));
+
+        traeger.setFont(klein);
+        QCOMPARE(label.geometry(), QRect(10, 5, 40, 15));
+    }
+
     // Texts wider than their place, in the layout's caption font: the label
     // covers every pixel the text advances, its trailing blanks too.
     void LangeTexte_data()

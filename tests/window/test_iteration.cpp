@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -149,6 +150,11 @@ private slots:
         form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
         Schritte(2);
+        // A start value with both parts non-zero: "z = 0" must clear each.
+        Tippe(*form, form->EditzRe, QStringLiteral("1/5"));
+        Tippe(*form, form->EditzIm, QStringLiteral("-2/3"));
+        QCOMPARE(form->Stand().zB.Re.Zaehler, 1);
+        QCOMPARE(form->Stand().zB.Im.Zaehler, -2);
         const TKomplex zD = form->Stand().zD;
         // A copy on purpose: the picture as it was before.
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
@@ -273,23 +279,121 @@ private slots:
         QCOMPARE(ZeichenCanvas->Bild(), vorher);
     }
 
-    // "Start" copies zB part by part, real part first: when the imaginary
-    // part fails, the real part already holds its new value, and the next
-    // step continues from 1/2 + i·0, the imaginary part of the copy before.
-    void StartKopiertTeilFuerTeil()
+    void DezimalkopieTeilFuerTeil_data()
     {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("re");  // typed into z for "Start", else into z2
+        QTest::addColumn<QString>("im");
+        // z1D, z2D and zD after the failure, real part before imaginary part.
+        QTest::addColumn<QList<double>>("kopien");
+        QTest::addColumn<QString>("schrittRe");
+        QTest::addColumn<QString>("schrittIm");
+        using L = QList<double>;
+        QTest::newRow("Start, Realteil Nenner 0")
+            << "Start"
+            << "1/0"
+            << "1/2" << L{0, 0, 0.25, 0.25, 0.25, 0.25} << "0,25"
+            << "0,375";
+        QTest::newRow("Start, Imaginärteil Nenner 0")
+            << "Start"
+            << "1/2"
+            << "1/0" << L{0, 0, 0.25, 0.25, 0.5, 0.25} << "0,4375"
+            << "0,5";
+        QTest::newRow("Berechne, Realteil von z2 Nenner 0")
+            << "Berechne "
+            << "1/0"
+            << "3/4" << L{0.25, 0.5, 0.25, 0.25, 0.25, 0.25} << "0,25"
+            << "0,375";
+        QTest::newRow("Berechne, Imaginärteil von z2 Nenner 0")
+            << "Berechne "
+            << "1/2"
+            << "1/0" << L{0.25, 0.5, 0.5, 0.25, 0.25, 0.25} << "0,5"
+            << "0,375";
+        QTest::newRow("Löse, Realteil Nenner 0")
+            << "Löse"
+            << "1/0"
+            << "1/2" << L{0, 0, 0.25, 0.25, 0.25, 0.25} << "0,25"
+            << "0,375";
+        QTest::newRow("Löse, Imaginärteil Nenner 0")
+            << "Löse"
+            << "1/2"
+            << "1/0" << L{0, 0, 0.5, 0.25, 0.25, 0.25} << "0,5"
+            << "0,375";
+    }
+
+    // The commands make their decimal copies part by part, real part first:
+    // when a part fails, the parts before already hold their new values and
+    // the rest keep theirs. A decimal orbit of z2 = 1/4 + i·1/4 from 0 after
+    // one step (z = 1/4 + i·1/4) shows it: its next step goes on from what
+    // the failed command left in zD and z2D.
+    void DezimalkopieTeilFuerTeil()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, re);
+        QFETCH(QString, im);
+        QFETCH(QList<double>, kopien);
+        QFETCH(QString, schrittRe);
+        QFETCH(QString, schrittIm);
         WaehleMethode(*form, QStringLiteral("dezimal"));
-        Tippe(*form, form->EditzRe, QStringLiteral("1/2"));
-        Tippe(*form, form->EditzIm, QStringLiteral("1/0"));
+        form->OpGruppe->button(0)->click();  // "z1 + z2"
+        Tippe(*form, form->Editz1Re, QStringLiteral("1/4"));
+        Tippe(*form, form->Editz1Im, QStringLiteral("1/2"));
+        Tippe(*form, form->Editz2Re, QStringLiteral("1/4"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("1/4"));
+        form->ButtonZgleichNull->click();
         form->ButtonStarteIter->click();
+        form->ButtonIteriere->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("0,25"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0,25"));
+
+        QPushButton* befehl = nullptr;
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (b->text() == knopf)
+                befehl = b;
+        QVERIFY(befehl);
+        const bool start = befehl == form->ButtonStarteIter;
+        Tippe(*form, start ? form->EditzRe : form->Editz2Re, re);
+        Tippe(*form, start ? form->EditzIm : form->Editz2Im, im);
+        befehl->click();
         QCOMPARE(protokoll->Nimm(),
             QStringList{QStringLiteral("Fehler: Gleitkommadivision durch Null.")});
-        QCOMPARE(form->Stand().zD.Re, 0.5L);
-        QCOMPARE(form->Stand().zD.Im, 0.0L);
+        const TArbeitsstand& s = form->Stand();
+        const long double stand[] = {s.z1D.Re, s.z1D.Im, s.z2D.Re, s.z2D.Im, s.zD.Re, s.zD.Im};
+        QCOMPARE(kopien.size(), qsizetype{6});
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(stand[i] == static_cast<long double>(kopien[i]),
+                qPrintable(QStringLiteral("Kopie %1: %2 statt %3")
+                               .arg(i)
+                               .arg(static_cast<double>(stand[i]))
+                               .arg(kopien[i])));
+
         form->ButtonIteriere->click();
         QCOMPARE(protokoll->Nimm(), QStringList());
-        QCOMPARE(form->EditzRe->text(), QStringLiteral("-0,05"));
+        QCOMPARE(form->EditzRe->text(), schrittRe);
+        QCOMPARE(form->EditzIm->text(), schrittIm);
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 2"));
+    }
+
+    // The decimal orbit takes z2 at its first step and keeps it: a z2 typed
+    // after that reaches the orbit only when it starts again.
+    void DezimalUmlaufBehaeltSeinZ2()
+    {
+        WaehleMethode(*form, QStringLiteral("dezimal"));
+        form->ButtonZgleichNull->click();
+        form->ButtonStarteIter->click();
+        form->ButtonIteriere->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("-0,3"));
         QCOMPARE(form->EditzIm->text(), QStringLiteral("0,7"));
+        Tippe(*form, form->Editz2Re, QStringLiteral("1"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("0"));
+        form->ButtonIteriere->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("-0,7"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0,28"));
+        QCOMPARE(form->LabelN->text(), QStringLiteral("n = 2"));
+        form->ButtonStarteIter->click();
+        form->ButtonIteriere->click();
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("1"));
+        QCOMPARE(form->EditzIm->text(), QStringLiteral("0"));
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 1"));
     }
 

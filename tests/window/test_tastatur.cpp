@@ -113,6 +113,18 @@ class TestTastatur : public Fenstertest {
         return true;
     }
 
+    // A key pressed on the window and, while held, repeated by the keyboard
+    // `wiederholungen` times before it is let go.
+    void Druecke(Qt::Key taste, Qt::KeyboardModifiers umschalter, int wiederholungen)
+    {
+        QTest::keyPress(form.get(), taste, umschalter);
+        const char zeichen = QTest::keyToAscii(taste);
+        const QString text = zeichen ? QString(QLatin1Char(zeichen)) : QString();
+        for (int i = 0; i < wiederholungen; ++i)
+            QTest::simulateEvent(form.get(), true, taste, umschalter, text, true);
+        QTest::keyRelease(form.get(), taste, umschalter);
+    }
+
     // The events the key or the click set going, to their end.
     [[nodiscard]] bool Warte()
     {
@@ -280,18 +292,23 @@ private slots:
     {
         Tabelle();
         QTest::addColumn<int>("lage");
-        Zeilen("ruhig, ", [](QTestData& z) { z << static_cast<int>(Lage::Ruhig); });
-        Zeilen("neuer Text, ", [](QTestData& z) { z << static_cast<int>(Lage::NeuerText); });
-        Zeilen(
-            "Feld hält Fokus, ", [](QTestData& z) { z << static_cast<int>(Lage::FeldHaeltFokus); });
-        Zeilen("Wurzelliste, ", [](QTestData& z) { z << static_cast<int>(Lage::Wurzelliste); });
-        Zeilen("Exponent, ", [](QTestData& z) { z << static_cast<int>(Lage::Exponent); });
+        // Auto-repeat events after the press: the key held down.
+        QTest::addColumn<int>("gehalten");
+        auto lage = [](Lage l, int gehalten) {
+            return [l, gehalten](QTestData& z) { z << static_cast<int>(l) << gehalten; };
+        };
+        Zeilen("ruhig, ", lage(Lage::Ruhig, 0));
+        Zeilen("neuer Text, ", lage(Lage::NeuerText, 0));
+        Zeilen("Feld hält Fokus, ", lage(Lage::FeldHaeltFokus, 0));
+        Zeilen("Wurzelliste, ", lage(Lage::Wurzelliste, 0));
+        Zeilen("Exponent, ", lage(Lage::Exponent, 0));
+        Zeilen("gehalten, ", lage(Lage::Ruhig, 2));
     }
 
     // The key on the window and the mouse click on the control, each in a
     // fresh window prepared alike, leave the same window. The click did
     // something, unless a field kept the focus from the control: then
-    // nothing changed at all.
+    // nothing changed at all. A key held down acts once, as one click.
     void WieKlick()
     {
         QFETCH(int, taste);
@@ -299,6 +316,7 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(bool, nimmtFokus);
         QFETCH(int, lage);
+        QFETCH(int, gehalten);
         // The method and the operation before differ from any the row selects.
         const int methode = knopf == QStringLiteral("RadioGroupBruchDezimal1") ? 0 : 1;
         const int operation = knopf == QStringLiteral("RadioGroupOp2") ? 3 : 2;
@@ -314,7 +332,7 @@ private slots:
         QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
 
         QVERIFY(Bereite(static_cast<Lage>(lage), methode, operation));
-        QTest::keyClick(form.get(), static_cast<Qt::Key>(taste), Qt::KeyboardModifiers(umschalter));
+        Druecke(static_cast<Qt::Key>(taste), Qt::KeyboardModifiers(umschalter), gehalten);
         QVERIFY(Warte());
         const Zustand tastendruck = Stand();
 
@@ -352,22 +370,26 @@ private slots:
     void Speichern_data()
     {
         QTest::addColumn<int>("lage");
-        QTest::newRow("ruhig") << static_cast<int>(Lage::Ruhig);
-        QTest::newRow("neuer Text") << static_cast<int>(Lage::NeuerText);
-        QTest::newRow("Feld hält Fokus") << static_cast<int>(Lage::FeldHaeltFokus);
+        QTest::addColumn<int>("gehalten");
+        QTest::newRow("ruhig") << static_cast<int>(Lage::Ruhig) << 0;
+        QTest::newRow("neuer Text") << static_cast<int>(Lage::NeuerText) << 0;
+        QTest::newRow("Feld hält Fokus") << static_cast<int>(Lage::FeldHaeltFokus) << 0;
+        QTest::newRow("gehalten") << static_cast<int>(Lage::Ruhig) << 2;
     }
 
     // Strg+S saves as the plot's context menu does: the focus stays where it
-    // was, a field keeps its text unread, and the plot is written.
+    // was, a field keeps its text unread, and the plot is written; held
+    // down, it asks for the file once.
     void Speichern()
     {
         QFETCH(int, lage);
+        QFETCH(int, gehalten);
         QVERIFY(Bereite(static_cast<Lage>(lage), 1, 2));
         const Zustand vorher = Stand();
         gewaehlteDatei = ordner.filePath(QStringLiteral("taste.png"));
         QFile::remove(gewaehlteDatei);
         dialoge = 0;
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        Druecke(Qt::Key_S, Qt::ControlModifier, gehalten);
         QVERIFY(Warte());
         QCOMPARE(dialoge, 1);
         QCOMPARE(QImage(gewaehlteDatei).convertToFormat(QImage::Format_RGB32), vorher.bild);
