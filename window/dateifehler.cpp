@@ -43,9 +43,9 @@ const char* Worte(int fehlernummer)
     case EEXIST:
         return "Datei gibt es schon";
     case EXDEV:
-        return "Datei liegt auf einem anderen Datenträger";
+        return "Ziel liegt auf einem anderen Datenträger";
     case EINTR:
-        return "Schreiben unterbrochen";
+        return "Vorgang vom System unterbrochen";
     default:
         return nullptr;
     }
