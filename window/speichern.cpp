@@ -120,8 +120,8 @@ bool TForm1::SpeichereGrafik(const QString& datei)
         grund = OeffnenGrund(datei, ziel, nummer);
     } else if (!Gelingt([&] { return bild.save(&ziel, format); }, nummer) ||
         // The rest of the buffer is written here: a write cut short while
-        // commit() empties it goes unreported, and the short file would
-        // replace the old one.
+        // commit() empties it goes unreported (QTBUG-75077), and the short
+        // file would replace the old one.
         !Gelingt([&] { return ziel.flush(); }, nummer)) {
         grund = QStringLiteral("Fehler beim Schreiben des Bildes (") +
             Dateifehler(nummer, ziel.error()) + QStringLiteral(")");
