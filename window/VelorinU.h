@@ -207,7 +207,8 @@ private:
     // German accessible names and descriptions of the controls.
     void BenenneFuerZugang();
     // A fraction field, its exit handler and the value the handler stores
-    // into. The six rows serve the handlers, the focus watch and Return.
+    // into. The six rows serve the handlers, the focus watch, Return and the
+    // start-up.
     struct Bruchfeld {
         QLineEdit* TForm1::*feld;
         Handler exitHandler;

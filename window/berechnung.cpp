@@ -9,6 +9,8 @@
 
 namespace {
 
+// The rows of rechenarten.h, each method and operation in its radio group's
+// order.
 // clang-format off
 const TWahl methoden[] = {
     {"dezimal",     "Mit Dezimalzahlen rechnen", Qt::ALT | Qt::Key_D, "Alt+D"},
