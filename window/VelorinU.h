@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // Everything the program holds, from start to end; nothing is saved.
@@ -35,6 +36,12 @@ struct TArbeitsstand {
     TKomplex z1D, z2D, zD;  // decimal copies, made by the commands that need them
     long double xmin = 0.0L, xmax = 0.0L, ymin = 0.0L, ymax = 0.0L;
     long double xscl = 0.0L, yscl = 0.0L;  // last values of the spacing fields' exit handlers
+    // The view becomes the square from -halbeSeite to halbeSeite on both axes.
+    void QuadratUmNull(long double halbeSeite)
+    {
+        xmin = ymin = -halbeSeite;
+        xmax = ymax = halbeSeite;
+    }
     bool raster = false;
     std::int32_t n = 0;  // iteration steps since "Start"
     bool ersterPaint = true;
@@ -165,12 +172,17 @@ public:
     // a click would and runs nothing while this holds.
     bool FeldHaeltFokus() const { return haltendesFeld_ != nullptr; }
 
+    using Handler = void (TForm1::*)();
+
     // Keyboard and picture file. One table holds every shortcut: it makes
     // the shortcuts, the tooltips and the accessible descriptions.
+    // What a key does: it clicks a control, whose tooltip and description
+    // then name the key, or it runs a command that has no control of its own.
+    using Tastenbefehl = std::variant<QAbstractButton*, Handler>;
     struct TTastenkuerzel {
         QKeySequence taste;
         QString anzeige;  // the key as tooltip and description name it, "Strg+R"
-        QAbstractButton* knopf;  // the control clicked; null for saving the plot
+        Tastenbefehl befehl;
     };
     const std::vector<TTastenkuerzel>& Tastenkuerzel() const { return tastenkuerzel_; }
     // A shortcut acts as the click on its control: a control that takes the
@@ -194,9 +206,9 @@ private:
     void VerbindeHandler();
     // German accessible names and descriptions of the controls.
     void BenenneFuerZugang();
-    using Handler = void (TForm1::*)();
     // A fraction field, its exit handler and the value the handler stores
-    // into. The six rows serve the handlers, the focus watch and Return.
+    // into. The six rows serve the handlers, the focus watch, Return and the
+    // start-up.
     struct Bruchfeld {
         QLineEdit* TForm1::*feld;
         Handler exitHandler;

@@ -30,12 +30,9 @@ long double PositiverAbstand(long double v)
 void TForm1::FormCreate()
 {
     Ausfuehren([this] {
-        Editz1ReExit();
-        Editz1ImExit();
-        Editz2ReExit();
-        Editz2ImExit();
-        EditzReExit();
-        EditzImExit();
+        // Every fraction field's start text becomes its value.
+        for (const Bruchfeld& zeile : bruchfelder_)
+            (this->*zeile.exitHandler)();
         ComboBoxHochN->setCurrentIndex(3);
         InitCanvas(PaintBox1->Canvas());
         stand_.xmin = -2.0L;

@@ -1,6 +1,7 @@
 // The calculation command "Berechne ": one operation on z1 and z2, either
 // with extended reals or exactly with fractions.
 #include "VelorinU.h"
+#include "rechenarten.h"
 #include "zahlanzeige.h"
 
 #include <QLabel>
@@ -8,36 +9,37 @@
 
 namespace {
 
-using Dezimal = TKomplex (*)(TKomplex z1, TKomplex z2);
-using MitBruechen = TKomplexBruch (*)(TKomplexBruch z1, TKomplexBruch z2);
-
-// One row per item of RadioGroupOp, in its order: the caption and how each
-// method computes z from z1 and z2. A method without a function shows
-// "nicht def." and leaves its z as it is.
-struct Rechenart {
-    const char* beschriftung;
-    Dezimal dezimal;
-    MitBruechen mitBruechen;
+// The rows of rechenarten.h, each method and operation in its radio group's
+// order.
+// clang-format off
+const TWahl methoden[] = {
+    {"dezimal",     "Mit Dezimalzahlen rechnen", Qt::ALT | Qt::Key_D, "Alt+D"},
+    {"mit Brüchen", "Exakt mit Brüchen rechnen", Qt::ALT | Qt::Key_B, "Alt+B"},
 };
 
-// clang-format off
-const Rechenart rechenarten[] = {
-    {"z1 + z2 =",  &KAdd, &KBAdd},
-    {"z1 - z2 =",  &KSub, &KBSub},
-    {"z1 * z2 =",  &KMul, &KBMul},
-    {"z1 / z2 =",  &KDiv, &KBDiv},
-    {"Kürze z1 =", nullptr, [](TKomplexBruch z1, TKomplexBruch) { return KBKuerze(z1); }},
-    {"z1^Re(z2)=", [](TKomplex z1, TKomplex z2) { return KPotenz(z1, z2.Re); }, nullptr},
+const TRechenart rechenarten[] = {
+    {{"z1 + z2",     "Summe",                   Qt::ALT | Qt::Key_1, "Alt+1"}, "z1 + z2 =",  &KAdd, &KBAdd},
+    {{"z1 - z2",     "Differenz",               Qt::ALT | Qt::Key_2, "Alt+2"}, "z1 - z2 =",  &KSub, &KBSub},
+    {{"z1 * z2",     "Produkt",                 Qt::ALT | Qt::Key_3, "Alt+3"}, "z1 * z2 =",  &KMul, &KBMul},
+    {{"z1 / z2",     "Quotient",                Qt::ALT | Qt::Key_4, "Alt+4"}, "z1 / z2 =",  &KDiv, &KBDiv},
+    {{"Kürze z1",    "z1 gekürzt",              Qt::ALT | Qt::Key_5, "Alt+5"}, "Kürze z1 =",
+        nullptr, [](TKomplexBruch z1, TKomplexBruch) { return KBKuerze(z1); }},
+    {{"z1 ^ Re(z2)", "z1 hoch Realteil von z2", Qt::ALT | Qt::Key_6, "Alt+6"}, "z1^Re(z2)=",
+        [](TKomplex z1, TKomplex z2) { return KPotenz(z1, z2.Re); }, nullptr},
 };
 // clang-format on
 
 // The row's caption, or "nicht def." where the method has no function.
-QString Beschriftung(const Rechenart& art, bool definiert)
+QString Beschriftung(const TRechenart& art, bool definiert)
 {
-    return definiert ? QString::fromUtf8(art.beschriftung) : QStringLiteral("nicht def.");
+    return definiert ? QString::fromUtf8(art.ergebnis) : QStringLiteral("nicht def.");
 }
 
 }  // namespace
+
+std::span<const TWahl> Methoden() { return methoden; }
+
+std::span<const TRechenart> Rechenarten() { return rechenarten; }
 
 void TForm1::SchreibeBetragDezimal()
 {
@@ -64,7 +66,7 @@ void TForm1::ButtonBerechneBruchClick()
 {
     Ausfuehren([this] {
         TArbeitsstand& s = stand_;
-        const Rechenart& art = rechenarten[OperationIndex()];
+        const TRechenart& art = rechenarten[OperationIndex()];
         if (MethodeIndex() == 0) {
             // Refreshed on every press, part by part: a zero denominator stops
             // the command with the earlier parts already refreshed.

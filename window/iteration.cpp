@@ -31,11 +31,7 @@ void Starte(TForm1& form)
 // the orbit starts again in it.
 void Zoome(TForm1& form, long double xmax)
 {
-    TArbeitsstand& s = form.Stand();
-    s.xmax = xmax;
-    s.xmin = -s.xmax;
-    s.ymin = s.xmin;
-    s.ymax = s.xmax;
+    form.Stand().QuadratUmNull(xmax);
     Starte(form);
 }
 

@@ -2,6 +2,7 @@
 // colour and tab order, and the wiring of the handlers.
 #include "VelorinU.h"
 #include "glyphen.h"
+#include "rechenarten.h"
 #include "schriften.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QToolButton>
 
 #include <algorithm>
@@ -176,7 +178,7 @@ QGroupBox* NeueRadioGruppe(QWidget* eltern,
     int breite,
     int hoehe,
     const QString& titel,
-    std::initializer_list<const char*> eintraege,
+    const QStringList& eintraege,
     QButtonGroup*& knoepfe)
 {
     QGroupBox* gruppe =
@@ -189,8 +191,8 @@ QGroupBox* NeueRadioGruppe(QWidget* eltern,
     const int zeile = platz / anzahl;
     const int rand = schrifthoehe + 1 + (platz % anzahl) / 2;
     int index = 0;
-    for (const char* eintrag : eintraege) {
-        auto* knopf = new QRadioButton(QString::fromUtf8(eintrag), gruppe);
+    for (const QString& eintrag : eintraege) {
+        auto* knopf = new QRadioButton(eintrag, gruppe);
         knopf->setObjectName(QLatin1String(name) + QString::number(index));
         knopf->setGeometry(8, rand + index * zeile, breite - 10, zeile);
         knoepfe->addButton(knopf, index);
@@ -314,13 +316,16 @@ void TForm1::ErzeugeSteuerelemente()
                                 Schrift(MsSansSerif, 13, fett), QColor(255, 244, 255));
 
     // Operations.
+    QStringList methoden, operationen;
+    for (const TWahl& methode : Methoden())
+        methoden << QString::fromUtf8(methode.text);
+    for (const TRechenart& art : Rechenarten())
+        operationen << QString::fromUtf8(art.wahl.text);
     RadioGroupBruchDezimal =
         NeueRadioGruppe(GroupBoxOps, gruppenStil, "RadioGroupBruchDezimal", 32, 32, 121, 81,
-                        QStringLiteral("   Methode   "), {"dezimal", "mit Brüchen"}, MethodeGruppe);
+                        QStringLiteral("   Methode   "), methoden, MethodeGruppe);
     RadioGroupOp = NeueRadioGruppe(GroupBoxOps, gruppenStil, "RadioGroupOp", 32, 128, 121, 137,
-                                   QStringLiteral("  Berechnungen  "),
-                                   {"z1 + z2", "z1 - z2", "z1 * z2", "z1 / z2", "Kürze z1", "z1 ^ Re(z2)"},
-                                   OpGruppe);
+                                   QStringLiteral("  Berechnungen  "), operationen, OpGruppe);
     ButtonBerechneBruch = NeuerKnopf(GroupBoxOps, "ButtonBerechneBruch", 48, 280, 81, 25,
                                      QStringLiteral("Berechne "));
 

@@ -62,20 +62,12 @@ void TForm1::ButtonGleichungLoesenClick()
         const long double winkel = loesung.winkel;
 
         long double R = Real::Mul(radius, Sichtfaktor);
-        if (CheckBoxZ2Zeichnen->isChecked()) {
-            const long double z2Quadrat =
-                Real::Add(Real::Mul(s.z2D.Re, s.z2D.Re), Real::Mul(s.z2D.Im, s.z2D.Im));
-            if (Real::Mul(radius, radius) < z2Quadrat)
-                R = Real::Mul(Real::Wurzel(z2Quadrat), Sichtfaktor);
-        }
+        if (CheckBoxZ2Zeichnen->isChecked() && Real::Mul(radius, radius) < KBetragQuadrat(s.z2D))
+            R = Real::Mul(KBetrag(s.z2D), Sichtfaktor);
         // x^n = 0 has the plain answer 0; a view of zero size would leave
         // the plot unusable, so the view stays as it was.
-        if (R != 0.0L) {
-            s.xmax = R;
-            s.xmin = -R;
-            s.ymin = -R;
-            s.ymax = R;
-        }
+        if (R != 0.0L)
+            s.QuadratUmNull(R);
         KosNeu();
         ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.xmin, s.xmax, s.ymin, s.ymax);
 
@@ -84,7 +76,7 @@ void TForm1::ButtonGleichungLoesenClick()
         schrift.setPointSize(9);
         Memo1->setFont(schrift);
         Memo1->clear();
-        const long double grad = Real::Div(Real::Mul(Real::Div(winkel, n), 180.0L), Pi);
+        const long double grad = Grad(WurzelWinkel(winkel, n, 0));
         Memo1->appendPlainText(Zeile("Phi (von x0) = " + ZahlZuText(RundeAuf(grad, 3)) + "°"));
         Memo1->appendPlainText(Zeile("Radius |x| = " + ZahlZuText(RundeAuf(radius, 3))));
         Memo1->appendPlainText(QString());

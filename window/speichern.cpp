@@ -141,17 +141,17 @@ bool TForm1::SpeichereGrafik(const QString& datei)
 // key each entry shares with its shortcut stands beside it.
 void TForm1::RichteKontextmenueEin()
 {
-    auto mitTaste = [this](const QString& text, QAbstractButton* knopf) {
+    auto mitTaste = [this](const QString& text, const Tastenbefehl& befehl) {
         for (const TTastenkuerzel& kuerzel : tastenkuerzel_)
-            if (kuerzel.knopf == knopf)
+            if (kuerzel.befehl == befehl)
                 return text + QLatin1Char('\t') + kuerzel.anzeige;
         return text;
     };
     auto* kopieren =
         new QAction(mitTaste(QStringLiteral("Grafik kopieren"), SpeedButton1), PaintBox1);
     connect(kopieren, &QAction::triggered, this, [this] { SpeedButton1Click(); });
-    auto* speichern =
-        new QAction(mitTaste(QStringLiteral("Grafik speichern …"), nullptr), PaintBox1);
+    auto* speichern = new QAction(
+        mitTaste(QStringLiteral("Grafik speichern …"), &TForm1::GrafikSpeichernClick), PaintBox1);
     connect(speichern, &QAction::triggered, this, [this] { GrafikSpeichernClick(); });
     PaintBox1->addAction(kopieren);
     PaintBox1->addAction(speichern);

@@ -2,10 +2,13 @@
 // control; from it come the shortcuts, the tooltips and the accessible
 // descriptions that name them.
 #include "VelorinU.h"
+#include "rechenarten.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+
+#include <variant>
 
 void TForm1::VerbindeTastatur()
 {
@@ -22,14 +25,19 @@ void TForm1::VerbindeTastatur()
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             QStringLiteral("Strg+Umschalt+C"),
             SpeedButton1},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Strg+S"), nullptr},
-        {QKeySequence(Qt::ALT | Qt::Key_D), QStringLiteral("Alt+D"), MethodeGruppe->button(0)},
-        {QKeySequence(Qt::ALT | Qt::Key_B), QStringLiteral("Alt+B"), MethodeGruppe->button(1)},
+        {QKeySequence(Qt::CTRL | Qt::Key_S),
+            QStringLiteral("Strg+S"),
+            &TForm1::GrafikSpeichernClick},
     };
-    for (int i = 0; i < 6; ++i)
-        tastenkuerzel_.push_back({QKeySequence(Qt::ALT | (Qt::Key_1 + i)),
-            QStringLiteral("Alt+") + QString::number(i + 1),
-            OpGruppe->button(i)});
+    // The radio buttons' keys come with their rows of the calculation.
+    auto wahltaste = [this](const TWahl& wahl, QAbstractButton* knopf) {
+        tastenkuerzel_.push_back(
+            {QKeySequence(wahl.taste), QString::fromUtf8(wahl.tastenname), knopf});
+    };
+    for (int i = 0; i < static_cast<int>(Methoden().size()); ++i)
+        wahltaste(Methoden()[i], MethodeGruppe->button(i));
+    for (int i = 0; i < static_cast<int>(Rechenarten().size()); ++i)
+        wahltaste(Rechenarten()[i].wahl, OpGruppe->button(i));
 
     for (const TTastenkuerzel& kuerzel : tastenkuerzel_) {
         auto* aktion = new QAction(this);
@@ -38,11 +46,11 @@ void TForm1::VerbindeTastatur()
         // One press, one click, as with the mouse.
         aktion->setAutoRepeat(false);
         addAction(aktion);
-        QAbstractButton* knopf = kuerzel.knopf;
-        if (!knopf) {
-            connect(aktion, &QAction::triggered, this, [this] { GrafikSpeichernClick(); });
+        if (const Handler* befehl = std::get_if<Handler>(&kuerzel.befehl)) {
+            connect(aktion, &QAction::triggered, this, [this, h = *befehl] { (this->*h)(); });
             continue;
         }
+        QAbstractButton* knopf = std::get<QAbstractButton*>(kuerzel.befehl);
         connect(aktion, &QAction::triggered, this, [this, knopf] { TasteWieKlick(knopf); });
         const QString name =
             knopf->toolTip().isEmpty() ? knopf->accessibleName() : knopf->toolTip();

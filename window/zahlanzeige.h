@@ -1,5 +1,6 @@
 // How the window turns the numbers of its working state into texts and
-// decimal copies; shared by the calculation, the iteration and the solver.
+// decimal copies; shared by the calculation, the iteration, the solver and
+// the plot's description.
 #pragma once
 
 #include "UKomplexK.h"
@@ -15,6 +16,10 @@ inline QString BruchText(TBruch b, const char* strich)
     return ZahlText(static_cast<long double>(b.Zaehler)) + QLatin1String(strich) +
         ZahlText(static_cast<long double>(b.Nenner));
 }
+
+// An angle in radians as degrees, as the root list and the plot's
+// description give it.
+inline long double Grad(long double bogen) { return Real::Div(Real::Mul(bogen, 180.0L), Pi); }
 
 // Refreshes a decimal copy part by part, real part first: when the imaginary
 // part fails, the real part already holds its new value.

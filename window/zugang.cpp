@@ -1,6 +1,7 @@
 // Accessibility: German names and descriptions for every control, and the
 // plot area's description, which tells in words what the plot shows.
 #include "VelorinU.h"
+#include "rechenarten.h"
 #include "zahlanzeige.h"
 
 #include <QAbstractButton>
@@ -91,13 +92,13 @@ void TForm1::BenenneFuerZugang()
              RadioGroupBruchDezimal,
              RadioGroupOp})
         Benenne(gruppe, gruppe->title().simplified());
-    const char* methoden[] = {"Mit Dezimalzahlen rechnen", "Exakt mit Brüchen rechnen"};
-    const char* operationen[] = {
-        "Summe", "Differenz", "Produkt", "Quotient", "z1 gekürzt", "z1 hoch Realteil von z2"};
+    auto benenneWahl = [](QAbstractButton* knopf, const TWahl& wahl) {
+        Benenne(knopf, knopf->text(), QString::fromUtf8(wahl.beschreibung));
+    };
     for (QAbstractButton* knopf : MethodeGruppe->buttons())
-        Benenne(knopf, knopf->text(), QString::fromUtf8(methoden[MethodeGruppe->id(knopf)]));
+        benenneWahl(knopf, Methoden()[MethodeGruppe->id(knopf)]);
     for (QAbstractButton* knopf : OpGruppe->buttons())
-        Benenne(knopf, knopf->text(), QString::fromUtf8(operationen[OpGruppe->id(knopf)]));
+        benenneWahl(knopf, Rechenarten()[OpGruppe->id(knopf)].wahl);
 
     Benenne(ButtonBerechneBruch,
         QStringLiteral("Berechne"),
@@ -206,7 +207,7 @@ void TForm1::BeschreibeWurzeln(long double radius, long double winkel)
         QStringLiteral(" Wurzeln von x^") + QString::number(n) +
         QStringLiteral(" = z2 auf dem Kreis um 0");
     for (int k = 0; k < static_cast<int>(s.wurzeln.size()); ++k) {
-        const long double grad = WurzelWinkel(winkel, n, k) * 180.0L / Pi;
+        const long double grad = Grad(WurzelWinkel(winkel, n, k));
         text += (k == 0 ? QStringLiteral(": x") : QStringLiteral("; x")) + QString::number(k) +
             QStringLiteral(" mit Radius ") + Gerundet(radius) + QStringLiteral(" und Winkel ") +
             Gerundet(grad) + QStringLiteral("°");

@@ -25,9 +25,12 @@ fi
 export QT_QPA_PLATFORM=xcb
 hier=$(cd "$(dirname "$0")" && pwd)
 arbeit=$(mktemp -d)
-pid=""
+# shellcheck source=SCRIPTDIR/../../tools/fenster
+source "$hier/../../tools/fenster"
 aufraeumen() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  if [ -n "$fenster_pid" ] && kill -0 "$fenster_pid" 2>/dev/null; then
+    kill "$fenster_pid" 2>/dev/null || true
+  fi
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
@@ -38,17 +41,8 @@ fehler() {
   exit 1
 }
 
-"$programm" >"$arbeit/ausgabe" 2>&1 &
-pid=$!
-
-fenster=""
-for _ in $(seq 1 150); do
-  fenster=$(xdotool search --onlyvisible --name '^Velorin V4$' 2>/dev/null | head -n 1 || true)
-  [ -n "$fenster" ] && break
-  kill -0 "$pid" 2>/dev/null || fehler "das Programm endete vor seinem Fenster"
-  sleep 0.1
-done
-[ -n "$fenster" ] || fehler "kein Fenster \"Velorin V4\""
+fenster_starte "Velorin V4" "$programm" "$arbeit/ausgabe"
+fenster=$fenster_id
 sleep 1  # the first paint
 
 # Client area and place (no window manager, so no frame around it).
@@ -109,14 +103,5 @@ pruefe_pixel $((plotX + 284)) $((plotY + 187)) "#000000" "Teilstrich bei x = 1"
 pruefe_pixel $((plotX + 100)) $((plotY + 100)) "#FFFFFF" "Zeichenfläche"
 
 # Close as the close button does; the program must end by itself with 0.
-python3 "$hier/../../tools/fenster-schliessen" "$fenster"
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fehler "das Programm läuft nach dem Schließen weiter"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" = 0 ] || fehler "Exit-Status $status"
+fenster_schliesse
 echo "Fenster, Berechnung, Zwischenablage, Pixel und Ende in Ordnung"

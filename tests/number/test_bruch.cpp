@@ -37,17 +37,17 @@ TEST_P(GgT, Ergebnis)
 
 INSTANTIATE_TEST_SUITE_P(Faelle,
     GgT,
-    testing::Values(GgTFall{"BothZero", 0, 0, 0},
-        GgTFall{"SecondZero", 7, 0, 7},
-        GgTFall{"FirstZeroNegative", 0, -7, 7},
-        GgTFall{"SecondNegative", 12, -18, 6},
-        GgTFall{"FirstNegative", -12, 18, 6},
-        GgTFall{"Coprime", 35, 64, 1},
-        GgTFall{"MinOverZero", kMin, 0, kMin},
+    testing::Values(GgTFall{"BeideNull", 0, 0, 0},
+        GgTFall{"ZweiteNull", 7, 0, 7},
+        GgTFall{"ErsteNullZweiteNegativ", 0, -7, 7},
+        GgTFall{"ZweiteNegativ", 12, -18, 6},
+        GgTFall{"ErsteNegativ", -12, 18, 6},
+        GgTFall{"Teilerfremd", 35, 64, 1},
+        GgTFall{"MinDurchNull", kMin, 0, kMin},
         // |-2^63| is negative, so the signed loop never starts.
-        GgTFall{"ZeroOverMin", 0, kMin, 0},
+        GgTFall{"NullDurchMin", 0, kMin, 0},
         // 2^63 mod 6 is taken as -2, which stops the signed loop at once.
-        GgTFall{"MinAndSix", kMin, 6, 6}),
+        GgTFall{"MinUndSechs", kMin, 6, 6}),
     zeilenName);
 
 // ---------------------------------------------------------------- Kuerze
@@ -60,43 +60,34 @@ struct KuerzeFall {
 };
 void PrintTo(const KuerzeFall& f, std::ostream* os) { druckeName(f, os); }
 
-class KuerzeTest : public testing::TestWithParam<KuerzeFall> {};
+class KuerzeTabelle : public testing::TestWithParam<KuerzeFall> {};
 
-TEST_P(KuerzeTest, Ergebnis)
+TEST_P(KuerzeTabelle, Ergebnis)
 {
     const auto& f = GetParam();
-    if (f.fehler) {
-        try {
-            const TBruch r = Kuerze(f.x);
-            ADD_FAILURE() << "no error, got " << testing::PrintToString(r);
-        } catch (const Rechenfehler& e) {
-            EXPECT_STREQ(e.what(), f.fehler);
-        }
-    } else {
-        EXPECT_EQ(Kuerze(f.x), f.erwartet);
-    }
+    pruefe([&] { return Kuerze(f.x); }, f.erwartet, f.fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle,
-    KuerzeTest,
-    testing::Values(KuerzeFall{"ZeroOverFive", {0, 5}, {0, 1}, nullptr},
-        KuerzeFall{"ZeroOverMinusSeven", {0, -7}, {0, 1}, nullptr},
-        KuerzeFall{"FiveOverZero", {5, 0}, {1, 0}, nullptr},
-        KuerzeFall{"MinusFiveOverZero", {-5, 0}, {1, 0}, nullptr},
-        KuerzeFall{"BothNegative", {-3, -6}, {1, 2}, nullptr},
-        KuerzeFall{"DenominatorNegative", {3, -6}, {-1, 2}, nullptr},
-        KuerzeFall{"NumeratorNegative", {-3, 6}, {-1, 2}, nullptr},
-        KuerzeFall{"Improper", {6, 4}, {3, 2}, nullptr},
-        KuerzeFall{"AlreadyReduced", {-21, 50}, {-21, 50}, nullptr},
-        KuerzeFall{"MinOverOne", {kMin, 1}, {kMin, 1}, nullptr},
-        KuerzeFall{"MinOverZero", {kMin, 0}, {1, 0}, nullptr},
-        KuerzeFall{"ZeroOverZero", {0, 0}, {}, kDivNull},
-        KuerzeFall{"ZeroOverMin", {0, kMin}, {}, kDivNull}),
+    KuerzeTabelle,
+    testing::Values(KuerzeFall{"NullDurchFuenf", {0, 5}, {0, 1}, nullptr},
+        KuerzeFall{"NullDurchMinusSieben", {0, -7}, {0, 1}, nullptr},
+        KuerzeFall{"FuenfDurchNull", {5, 0}, {1, 0}, nullptr},
+        KuerzeFall{"MinusFuenfDurchNull", {-5, 0}, {1, 0}, nullptr},
+        KuerzeFall{"BeideNegativ", {-3, -6}, {1, 2}, nullptr},
+        KuerzeFall{"NennerNegativ", {3, -6}, {-1, 2}, nullptr},
+        KuerzeFall{"ZaehlerNegativ", {-3, 6}, {-1, 2}, nullptr},
+        KuerzeFall{"Unecht", {6, 4}, {3, 2}, nullptr},
+        KuerzeFall{"SchonGekuerzt", {-21, 50}, {-21, 50}, nullptr},
+        KuerzeFall{"MinDurchEins", {kMin, 1}, {kMin, 1}, nullptr},
+        KuerzeFall{"MinDurchNull", {kMin, 0}, {1, 0}, nullptr},
+        KuerzeFall{"NullDurchNull", {0, 0}, {}, kDivNull},
+        KuerzeFall{"NullDurchMin", {0, kMin}, {}, kDivNull}),
     zeilenName);
 
 // ---------------------------------------------------------------- BIstNull, BNeg
 
-TEST(BIstNullTest, LooksOnlyAtTheNumerator)
+TEST(BIstNull, PrueftNurDenZaehler)
 {
     EXPECT_TRUE(BIstNull({0, 5}));
     EXPECT_TRUE(BIstNull({0, 0}));
@@ -104,7 +95,7 @@ TEST(BIstNullTest, LooksOnlyAtTheNumerator)
     EXPECT_FALSE(BIstNull({kMin, 1}));
 }
 
-TEST(BNegTest, NegatesTheNumeratorOnly)
+TEST(BNeg, NegiertNurDenZaehler)
 {
     EXPECT_EQ(BNeg({3, -4}), (TBruch{-3, -4}));
     EXPECT_EQ(BNeg({0, 5}), (TBruch{0, 5}));
@@ -120,73 +111,69 @@ class Operation : public OperationsTabelle<TBruch> {};
 
 TEST_P(Operation, ErgebnisUndMeldungen) { PruefeZeile(); }
 
-INSTANTIATE_TEST_SUITE_P(Add,
+INSTANTIATE_TEST_SUITE_P(Summe,
     Operation,
-    testing::Values(OpFall{"HalfPlusThird", Op::Add, {1, 2}, {1, 3}, {5, 6}, nullptr, 0},
-        OpFall{"SumZero", Op::Add, {1, 2}, {-1, 2}, {0, 1}, nullptr, 0},
-        OpFall{"ZerosSkipGuard", Op::Add, {0, 5}, {0, 3}, {0, 1}, nullptr, 0},
-        OpFall{
-            "ZeroNumeratorSkipsZeroDenominatorTest", Op::Add, {0, 1}, {1, 0}, {1, 0}, nullptr, 0},
-        OpFall{"ZeroDenominatorFirst", Op::Add, {1, 0}, {1, 1}, {}, kGleitDivNull, 0},
-        OpFall{"ZeroDenominatorSecond", Op::Add, {1, 1}, {1, 0}, {}, kGleitDivNull, 0},
-        OpFall{"BothZeroOverZero", Op::Add, {0, 0}, {0, 0}, {}, kDivNull, 0},
+    testing::Values(OpFall{"HalbPlusDrittel", Op::Add, {1, 2}, {1, 3}, {5, 6}, nullptr, 0},
+        OpFall{"SummeNull", Op::Add, {1, 2}, {-1, 2}, {0, 1}, nullptr, 0},
+        OpFall{"NullenOhnePruefung", Op::Add, {0, 5}, {0, 3}, {0, 1}, nullptr, 0},
+        OpFall{"NullZaehlerUebergehtNennerpruefung", Op::Add, {0, 1}, {1, 0}, {1, 0}, nullptr, 0},
+        OpFall{"ErsterNennerNull", Op::Add, {1, 0}, {1, 1}, {}, kGleitDivNull, 0},
+        OpFall{"ZweiterNennerNull", Op::Add, {1, 1}, {1, 0}, {}, kGleitDivNull, 0},
+        OpFall{"BeideNullDurchNull", Op::Add, {0, 0}, {0, 0}, {}, kDivNull, 0},
         // Third test fires: 31 + 32 = 63; q*s wraps to -2^63.
-        OpFall{"DenominatorsAtBorder",
-            Op::Add,
-            {1, kZwei31},
-            {1, kZwei32},
-            {-1, 1431655765},
-            nullptr,
-            1},
-        OpFall{"UnguardedSumWraps", Op::Add, {kZwei62, 1}, {kZwei62, 1}, {kMin, 1}, nullptr, 0},
-        OpFall{"MinNumerator", Op::Add, {kMin, 1}, {1, 1}, {}, kUngueltig, 0},
+        OpFall{
+            "NennerAnDerGrenze", Op::Add, {1, kZwei31}, {1, kZwei32}, {-1, 1431655765}, nullptr, 1},
+        OpFall{
+            "UngepruefteSummeLaeuftUm", Op::Add, {kZwei62, 1}, {kZwei62, 1}, {kMin, 1}, nullptr, 0},
+        OpFall{"MinZaehler", Op::Add, {kMin, 1}, {1, 1}, {}, kUngueltig, 0},
         // Second test looks at r before q: -2^63 fails before the zero does.
-        OpFall{"MinBeforeZeroInOneTest", Op::Add, {1, 0}, {kMin, 1}, {}, kUngueltig, 0},
+        OpFall{"MinVorNullInEinerPruefung", Op::Add, {1, 0}, {kMin, 1}, {}, kUngueltig, 0},
         // First test fires, so the zero denominator never reaches a logarithm.
-        OpFall{"FirstFiringTestEndsGuard", Op::Add, {kZwei62, 0}, {1, 3}, {1, 0}, nullptr, 1}),
+        OpFall{
+            "ErsteAnschlagendePruefungEndet", Op::Add, {kZwei62, 0}, {1, 3}, {1, 0}, nullptr, 1}),
     zeilenName);
 
-INSTANTIATE_TEST_SUITE_P(Sub,
+INSTANTIATE_TEST_SUITE_P(Differenz,
     Operation,
-    testing::Values(OpFall{"HalfMinusThird", Op::Sub, {1, 2}, {1, 3}, {1, 6}, nullptr, 0},
-        OpFall{"NegatedTermSameMagnitudes",
+    testing::Values(OpFall{"HalbMinusDrittel", Op::Sub, {1, 2}, {1, 3}, {1, 6}, nullptr, 0},
+        OpFall{"NegierterTermGleicherBetrag",
             Op::Sub,
             {1, kZwei31},
             {-1, kZwei32},
             {-1, 1431655765},
             nullptr,
             1},
-        OpFall{"ZeroDenominator", Op::Sub, {1, 2}, {1, 0}, {}, kGleitDivNull, 0}),
+        OpFall{"NennerNull", Op::Sub, {1, 2}, {1, 0}, {}, kGleitDivNull, 0}),
     zeilenName);
 
-INSTANTIATE_TEST_SUITE_P(Mul,
+INSTANTIATE_TEST_SUITE_P(Produkt,
     Operation,
     testing::Values(
-        OpFall{"TwoThirdsTimesThreeQuarters", Op::Mul, {2, 3}, {3, 4}, {1, 2}, nullptr, 0},
-        OpFall{"StartValues", Op::Mul, {-3, 10}, {7, 10}, {-21, 100}, nullptr, 0},
-        OpFall{"ZeroTimesOneOverZero", Op::Mul, {0, 1}, {1, 0}, {}, kDivNull, 0},
-        OpFall{"OneTimesOneOverZero", Op::Mul, {1, 1}, {1, 0}, {}, kGleitDivNull, 0},
-        OpFall{"BelowBorder",
+        OpFall{"ZweiDrittelMalDreiViertel", Op::Mul, {2, 3}, {3, 4}, {1, 2}, nullptr, 0},
+        OpFall{"Startwerte", Op::Mul, {-3, 10}, {7, 10}, {-21, 100}, nullptr, 0},
+        OpFall{"NullMalEinsDurchNull", Op::Mul, {0, 1}, {1, 0}, {}, kDivNull, 0},
+        OpFall{"EinsMalEinsDurchNull", Op::Mul, {1, 1}, {1, 0}, {}, kGleitDivNull, 0},
+        OpFall{"UnterDerGrenze",
             Op::Mul,
             {3037000499, 1},
             {3037000499, 1},
             {9223372030926249001, 1},
             nullptr,
             0},
-        OpFall{"AboveBorder",
+        OpFall{"UeberDerGrenze",
             Op::Mul,
             {3037000500, 1},
             {3037000500, 1},
             {-9223372036709301616, 1},
             nullptr,
             1},
-        OpFall{"ExactlyTwoPow63", Op::Mul, {kZwei31, 1}, {kZwei32, 1}, {kMin, 1}, nullptr, 1},
-        OpFall{"NumeratorsWrapToZero", Op::Mul, {kZwei32, 1}, {kZwei32, 1}, {0, 1}, nullptr, 1},
-        OpFall{"DenominatorsWrapToZero", Op::Mul, {1, kZwei32}, {1, kZwei32}, {1, 0}, nullptr, 1},
-        OpFall{"MinNumerator", Op::Mul, {kMin, 1}, {1, 1}, {}, kUngueltig, 0},
-        OpFall{"MinDenominator", Op::Mul, {1, kMin}, {1, 1}, {}, kUngueltig, 0},
+        OpFall{"GenauZweiHoch63", Op::Mul, {kZwei31, 1}, {kZwei32, 1}, {kMin, 1}, nullptr, 1},
+        OpFall{"ZaehlerLaufenZuNull", Op::Mul, {kZwei32, 1}, {kZwei32, 1}, {0, 1}, nullptr, 1},
+        OpFall{"NennerLaufenZuNull", Op::Mul, {1, kZwei32}, {1, kZwei32}, {1, 0}, nullptr, 1},
+        OpFall{"MinZaehler", Op::Mul, {kMin, 1}, {1, 1}, {}, kUngueltig, 0},
+        OpFall{"MinNenner", Op::Mul, {1, kMin}, {1, 1}, {}, kUngueltig, 0},
         // First test fires; the zero denominator is then never tested.
-        OpFall{"FirstFiringTestEndsGuard",
+        OpFall{"ErsteAnschlagendePruefungEndet",
             Op::Mul,
             {5000000000, 0},
             {5000000000, 1},
@@ -194,21 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             nullptr,
             1},
         // The message comes first, then Kuerze meets the wrapped 0/0.
-        OpFall{"MessageThenError", Op::Mul, {kZwei32, 0}, {kZwei32, 1}, {}, kDivNull, 1}),
+        OpFall{"MeldungDannFehler", Op::Mul, {kZwei32, 0}, {kZwei32, 1}, {}, kDivNull, 1}),
     zeilenName);
 
-INSTANTIATE_TEST_SUITE_P(Div,
+INSTANTIATE_TEST_SUITE_P(Quotient,
     Operation,
-    testing::Values(OpFall{"HalfByThreeQuarters", Op::Div, {1, 2}, {3, 4}, {2, 3}, nullptr, 0},
-        OpFall{"BothNegative", Op::Div, {-1, 2}, {-3, 4}, {2, 3}, nullptr, 0},
-        OpFall{"ByZero", Op::Div, {1, 2}, {0, 1}, {1, 0}, nullptr, 0},
-        OpFall{"ZeroByZero", Op::Div, {0, 1}, {0, 1}, {}, kDivNull, 0},
+    testing::Values(OpFall{"HalbDurchDreiViertel", Op::Div, {1, 2}, {3, 4}, {2, 3}, nullptr, 0},
+        OpFall{"BeideNegativ", Op::Div, {-1, 2}, {-3, 4}, {2, 3}, nullptr, 0},
+        OpFall{"DurchNull", Op::Div, {1, 2}, {0, 1}, {1, 0}, nullptr, 0},
+        OpFall{"NullGeteiltDurchNull", Op::Div, {0, 1}, {0, 1}, {}, kDivNull, 0},
         // No guard: 2^64 wraps to 0 without a message.
-        OpFall{"UnguardedWrap", Op::Div, {kZwei32, 1}, {1, kZwei32}, {0, 1}, nullptr, 0},
-        OpFall{"MinWithoutGuard", Op::Div, {kMin, 1}, {1, 1}, {kMin, 1}, nullptr, 0}),
+        OpFall{"UngepruefterUmlauf", Op::Div, {kZwei32, 1}, {1, kZwei32}, {0, 1}, nullptr, 0},
+        OpFall{"MinOhnePruefung", Op::Div, {kMin, 1}, {1, 1}, {kMin, 1}, nullptr, 0}),
     zeilenName);
 
-TEST(Meldungen, WithoutReceiverTheResultIsTheSame)
+TEST(Meldungen, OhneEmpfaengerGleichesErgebnis)
 {
     SetzeMeldungsempfaenger(nullptr);
     EXPECT_EQ(BMul({3037000500, 1}, {3037000500, 1}), (TBruch{-9223372036709301616, 1}));

@@ -29,18 +29,18 @@ class Operation : public OperationsTabelle<TKomplexBruch> {};
 
 TEST_P(Operation, ErgebnisUndMeldungen) { PruefeZeile(); }
 
-INSTANTIATE_TEST_SUITE_P(Add,
+INSTANTIATE_TEST_SUITE_P(Summe,
     Operation,
     testing::Values(
-        OpFall{"StartValuesDoubled", Op::Add, kStart, kStart, {{-3, 5}, {7, 5}}, nullptr, 0},
-        OpFall{"OneMessagePerPart",
+        OpFall{"StartwerteVerdoppelt", Op::Add, kStart, kStart, {{-3, 5}, {7, 5}}, nullptr, 0},
+        OpFall{"EineMeldungJeTeil",
             Op::Add,
             {{1, kZwei31}, {1, kZwei31}},
             {{1, kZwei32}, {1, kZwei32}},
             {{-1, 1431655765}, {-1, 1431655765}},
             nullptr,
             2},
-        OpFall{"ZeroDenominatorInRealPart",
+        OpFall{"NennerNullImRealteil",
             Op::Add,
             {{1, 0}, {0, 1}},
             {{1, 1}, {0, 1}},
@@ -49,23 +49,19 @@ INSTANTIATE_TEST_SUITE_P(Add,
             0}),
     zeilenName);
 
-INSTANTIATE_TEST_SUITE_P(Sub,
-    Operation,
-    testing::Values(OpFall{"Fractions",
-                        Op::Sub,
-                        {{1, 2}, {1, 3}},
-                        {{1, 3}, {1, 2}},
-                        {{1, 6}, {-1, 6}},
-                        nullptr,
-                        0},
-        OpFall{"StartValuesFromThemselves", Op::Sub, kStart, kStart, {{0, 1}, {0, 1}}, nullptr, 0}),
-    zeilenName);
-
-INSTANTIATE_TEST_SUITE_P(Mul,
+INSTANTIATE_TEST_SUITE_P(Differenz,
     Operation,
     testing::Values(
-        OpFall{"StartValuesSquared", Op::Mul, kStart, kStart, {{-2, 5}, {-21, 50}}, nullptr, 0},
-        OpFall{"ConjugatePair",
+        OpFall{
+            "Brueche", Op::Sub, {{1, 2}, {1, 3}}, {{1, 3}, {1, 2}}, {{1, 6}, {-1, 6}}, nullptr, 0},
+        OpFall{"StartwerteVonSichSelbst", Op::Sub, kStart, kStart, {{0, 1}, {0, 1}}, nullptr, 0}),
+    zeilenName);
+
+INSTANTIATE_TEST_SUITE_P(Produkt,
+    Operation,
+    testing::Values(
+        OpFall{"StartwerteQuadriert", Op::Mul, kStart, kStart, {{-2, 5}, {-21, 50}}, nullptr, 0},
+        OpFall{"KonjugiertesPaar",
             Op::Mul,
             {{1, 2}, {1, 3}},
             {{1, 2}, {-1, 3}},
@@ -73,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             nullptr,
             0},
         // Only step 2 runs its guard: every other step has a zero numerator.
-        OpFall{"BorderRealOnly",
+        OpFall{"GrenzeNurReal",
             Op::Mul,
             {{kGrenze, 1}, {0, 1}},
             {{kGrenze, 1}, {0, 1}},
@@ -81,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             nullptr,
             1},
         // Steps 1, 2, 4 and 5 fire; the wrapped products cancel and add up.
-        OpFall{"BorderBothParts",
+        OpFall{"GrenzeBeideTeile",
             Op::Mul,
             {{kGrenze, 1}, {kGrenze, 1}},
             {{kGrenze, 1}, {kGrenze, 1}},
@@ -89,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             nullptr,
             4},
         // Step 3 fires (2^62 * 2^62) and then forms 0/0; steps 4 to 6 never run.
-        OpFall{"MessageThenErrorInStep3",
+        OpFall{"MeldungDannFehlerInSchritt3",
             Op::Mul,
             {{1, kZwei31}, {1, kZwei31}},
             {{1, kZwei31}, {1, kZwei31}},
@@ -107,26 +103,27 @@ INSTANTIATE_TEST_SUITE_P(Mul,
             1}),
     zeilenName);
 
-INSTANTIATE_TEST_SUITE_P(Div,
+INSTANTIATE_TEST_SUITE_P(Quotient,
     Operation,
-    testing::Values(OpFall{"OnePlusIByOneMinusI",
+    testing::Values(OpFall{"EinsPlusIDurchEinsMinusI",
                         Op::Div,
                         {{1, 1}, {1, 1}},
                         {{1, 1}, {-1, 1}},
                         {{0, 1}, {1, 1}},
                         nullptr,
                         0},
-        OpFall{"Fractions",
+        OpFall{"Brueche",
             Op::Div,
             {{3, 4}, {5, 6}},
             {{1, 2}, {-2, 3}},
             {{-13, 50}, {33, 25}},
             nullptr,
             0},
-        OpFall{"StartValuesBySelf", Op::Div, kStart, kStart, {{1, 1}, {0, 1}}, nullptr, 0},
-        OpFall{"ByZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 1}, {0, 1}}, {}, kDivNull, 0},
-        OpFall{"ByUnreducedZero", Op::Div, {{3, 4}, {5, 6}}, {{0, 5}, {0, 3}}, {}, kDivNull, 0},
-        OpFall{"BorderValueByZero",
+        OpFall{"StartwerteDurchSichSelbst", Op::Div, kStart, kStart, {{1, 1}, {0, 1}}, nullptr, 0},
+        OpFall{"DurchNull", Op::Div, {{3, 4}, {5, 6}}, {{0, 1}, {0, 1}}, {}, kDivNull, 0},
+        OpFall{
+            "DurchUngekuerzteNull", Op::Div, {{3, 4}, {5, 6}}, {{0, 5}, {0, 3}}, {}, kDivNull, 0},
+        OpFall{"GrenzwertDurchNull",
             Op::Div,
             {{kGrenze, 1}, {kGrenze, 1}},
             {{0, 1}, {0, 1}},
@@ -134,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Div,
             kDivNull,
             0},
         // Four messages in each product, none in the divisions.
-        OpFall{"BorderBySelf",
+        OpFall{"GrenzeDurchSichSelbst",
             Op::Div,
             {{kGrenze, 1}, {kGrenze, 1}},
             {{kGrenze, 1}, {kGrenze, 1}},
@@ -142,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Div,
             nullptr,
             8},
         // The wrapped u² reaches the result unchanged by any further warning.
-        OpFall{"OneByBorder",
+        OpFall{"EinsDurchGrenze",
             Op::Div,
             {{1, 1}, {0, 1}},
             {{kGrenze, 1}, {0, 1}},
@@ -151,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Div,
             1},
         // The unused imaginary part of z2 * conj(z2) is still computed: its
         // step 3 warns a second time and then meets 0/0.
-        OpFall{"UnusedImaginaryPartStillComputed",
+        OpFall{"UngenutzterImaginaerteilWirdBerechnet",
             Op::Div,
             {{kGrenze, 1}, {0, 1}},
             {{1, kZwei31}, {1, kZwei31}},
@@ -170,20 +167,20 @@ struct KuerzeFall {
 };
 void PrintTo(const KuerzeFall& f, std::ostream* os) { druckeName(f, os); }
 
-class KBKuerzeTest : public testing::TestWithParam<KuerzeFall> {};
+class KBKuerzeTabelle : public testing::TestWithParam<KuerzeFall> {};
 
-TEST_P(KBKuerzeTest, Ergebnis)
+TEST_P(KBKuerzeTabelle, Ergebnis)
 {
     const auto& f = GetParam();
     pruefe([&] { return KBKuerze(f.z); }, f.erwartet, f.fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle,
-    KBKuerzeTest,
-    testing::Values(KuerzeFall{"BothParts", {{6, -4}, {0, 9}}, {{-3, 2}, {0, 1}}, nullptr},
-        KuerzeFall{"ZeroDenominators", {{-5, 0}, {12, 18}}, {{1, 0}, {2, 3}}, nullptr},
-        KuerzeFall{"RealZeroOverZero", {{0, 0}, {1, 2}}, {}, kDivNull},
-        KuerzeFall{"ImaginaryZeroOverZero", {{1, 2}, {0, 0}}, {}, kDivNull}),
+    KBKuerzeTabelle,
+    testing::Values(KuerzeFall{"BeideTeile", {{6, -4}, {0, 9}}, {{-3, 2}, {0, 1}}, nullptr},
+        KuerzeFall{"NullNenner", {{-5, 0}, {12, 18}}, {{1, 0}, {2, 3}}, nullptr},
+        KuerzeFall{"RealteilNullDurchNull", {{0, 0}, {1, 2}}, {}, kDivNull},
+        KuerzeFall{"ImaginaerteilNullDurchNull", {{1, 2}, {0, 0}}, {}, kDivNull}),
     zeilenName);
 
 // ---------------------------------------------------------------- KBBetragQuadrat
@@ -197,9 +194,9 @@ struct BetragFall {
 };
 void PrintTo(const BetragFall& f, std::ostream* os) { druckeName(f, os); }
 
-class KBBetragQuadratTest : public MitMeldungen<testing::TestWithParam<BetragFall>> {};
+class KBBetragQuadratTabelle : public MitMeldungen<testing::TestWithParam<BetragFall>> {};
 
-TEST_P(KBBetragQuadratTest, ErgebnisUndMeldungen)
+TEST_P(KBBetragQuadratTabelle, ErgebnisUndMeldungen)
 {
     const auto& f = GetParam();
     pruefe([&] { return KBBetragQuadrat(f.z); }, f.erwartet, f.fehler);
@@ -207,16 +204,16 @@ TEST_P(KBBetragQuadratTest, ErgebnisUndMeldungen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle,
-    KBBetragQuadratTest,
-    testing::Values(BetragFall{"ThreeFourFive", {{3, 5}, {4, 5}}, {1, 1}, nullptr, 0},
-        BetragFall{"StartValues", kStart, {29, 50}, nullptr, 0},
-        BetragFall{"BorderBothSquares", {{kGrenze, 1}, {kGrenze, 1}}, {290948384, 1}, nullptr, 2},
-        BetragFall{"ZeroDenominator", {{1, 0}, {1, 1}}, {}, kGleitDivNull, 0}),
+    KBBetragQuadratTabelle,
+    testing::Values(BetragFall{"DreiVierFuenf", {{3, 5}, {4, 5}}, {1, 1}, nullptr, 0},
+        BetragFall{"Startwerte", kStart, {29, 50}, nullptr, 0},
+        BetragFall{"GrenzeBeideQuadrate", {{kGrenze, 1}, {kGrenze, 1}}, {290948384, 1}, nullptr, 2},
+        BetragFall{"NennerNull", {{1, 0}, {1, 1}}, {}, kGleitDivNull, 0}),
     zeilenName);
 
 // ---------------------------------------------------------------- unreduced results
 
-TEST(KBNegUndKBKonj, ChangeNumeratorsOnlyAndReduceNothing)
+TEST(KBNegUndKBKonj, AendernNurZaehlerUndKuerzenNichts)
 {
     EXPECT_EQ(KBNeg({{3, -4}, {0, 5}}), (TKomplexBruch{{-3, -4}, {0, 5}}));
     EXPECT_EQ(KBNeg({{6, 4}, {-1, -2}}), (TKomplexBruch{{-6, 4}, {1, -2}}));

@@ -34,9 +34,9 @@ struct ArgFall {
 // Test listings show the row name, not the bytes of the row.
 void PrintTo(const ArgFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
-class KArgTest : public testing::TestWithParam<ArgFall> {};
+class KArgTabelle : public testing::TestWithParam<ArgFall> {};
 
-TEST_P(KArgTest, Angle)
+TEST_P(KArgTabelle, Winkel)
 {
     const auto& p = GetParam();
     const long double r = KArg(p.z);
@@ -49,22 +49,22 @@ TEST_P(KArgTest, Angle)
 }
 
 const ArgFall argFaelle[] = {
-    {"Positive_real_axis", {1, 0}, 0.0L, 0},
-    {"Negative_real_axis", {-1, 0}, Pi, 0},
-    {"Positive_imaginary_axis", {0, 1}, PiHalbe, 0},
-    {"Negative_imaginary_axis", {0, -1}, DreiPiHalbe, 0},
-    {"Origin", {0, 0}, 0.0L, 0},
-    {"Negative_zeros_count_as_zero", {-0.0L, -0.0L}, 0.0L, 0},
-    {"Negative_real_with_minus_zero_imaginary", {-1, -0.0L}, Pi, 0},
-    {"Imaginary_with_minus_zero_real", {-0.0L, 2}, PiHalbe, 0},
-    {"Fourth_quadrant", {1, -1}, -Pi / 4, 1e-18L},
-    {"Third_quadrant", {-1, -1}, 5 * Pi / 4, 1e-18L},
-    {"Second_quadrant", {-1, 1}, 3 * Pi / 4, 1e-18L},
-    {"First_quadrant", {1, 1}, Pi / 4, 1e-18L},
-    {"Start_value", startwert, 1.9756881130799802L, 1e-15L},
+    {"Positive_reelle_Achse", {1, 0}, 0.0L, 0},
+    {"Negative_reelle_Achse", {-1, 0}, Pi, 0},
+    {"Positive_imaginaere_Achse", {0, 1}, PiHalbe, 0},
+    {"Negative_imaginaere_Achse", {0, -1}, DreiPiHalbe, 0},
+    {"Ursprung", {0, 0}, 0.0L, 0},
+    {"Minus_nullen_zaehlen_als_null", {-0.0L, -0.0L}, 0.0L, 0},
+    {"Negativ_reell_mit_minus_null_imaginaer", {-1, -0.0L}, Pi, 0},
+    {"Imaginaer_mit_minus_null_reell", {-0.0L, 2}, PiHalbe, 0},
+    {"Vierter_Quadrant", {1, -1}, -Pi / 4, 1e-18L},
+    {"Dritter_Quadrant", {-1, -1}, 5 * Pi / 4, 1e-18L},
+    {"Zweiter_Quadrant", {-1, 1}, 3 * Pi / 4, 1e-18L},
+    {"Erster_Quadrant", {1, 1}, Pi / 4, 1e-18L},
+    {"Startwert", startwert, 1.9756881130799802L, 1e-15L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KArgTest, testing::ValuesIn(argFaelle), zahltest::zeilenName);
+INSTANTIATE_TEST_SUITE_P(Zeilen, KArgTabelle, testing::ValuesIn(argFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- Potenz
 
@@ -77,9 +77,9 @@ struct PotenzFall {
 
 void PrintTo(const PotenzFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
-class PotenzTest : public testing::TestWithParam<PotenzFall> {};
+class PotenzTabelle : public testing::TestWithParam<PotenzFall> {};
 
-TEST_P(PotenzTest, Value)
+TEST_P(PotenzTabelle, Wert)
 {
     const auto& p = GetParam();
     const long double r = Potenz(p.basis, p.exponent);
@@ -91,30 +91,31 @@ TEST_P(PotenzTest, Value)
 }
 
 const PotenzFall potenzFaelle[] = {
-    {"Zero_exponent", 5, 0, 1, 0},
-    {"Zero_to_the_zero", 0, 0, 1, 0},
-    {"Zero_to_positive_integer", 0, 2, 0, 0},
-    {"Zero_to_positive_fraction", 0, 0.5L, 0, 0},
-    {"Minus_zero_to_positive", -0.0L, 3, 0, 0},
-    {"Two_to_the_ten", 2, 10, 1024, 0},
-    {"Negative_basis_odd_integer", -2, 3, -8, 0},
-    {"Negative_integer_exponent", 2, -2, 0.25L, 0},
-    {"Exponent_one_is_the_basis", 0.7L, 1, 0.7L, 0},
+    {"Exponent_null", 5, 0, 1, 0},
+    {"Null_hoch_null", 0, 0, 1, 0},
+    {"Null_hoch_positive_Ganzzahl", 0, 2, 0, 0},
+    {"Null_hoch_positiver_Bruch", 0, 0.5L, 0, 0},
+    {"Minus_null_hoch_positiv", -0.0L, 3, 0, 0},
+    {"Zwei_hoch_zehn", 2, 10, 1024, 0},
+    {"Negative_Basis_ungerade_Ganzzahl", -2, 3, -8, 0},
+    {"Negativer_ganzer_Exponent", 2, -2, 0.25L, 0},
+    {"Exponent_eins_gibt_die_Basis", 0.7L, 1, 0.7L, 0},
     // 3^40 needs all 64 significand bits: only the exact product chain hits it.
-    {"Three_to_the_forty_exact", 3, 40, 12157665459056928801.0L, 0},
-    {"Largest_integer_exponent_rule", 1, 2147483647.0L, 1, 0},
-    {"Fractional_exponent", 2, 0.5L, 1.41421356237309504880L, 1e-18L},
-    {"Exponent_beyond_int32_uses_logarithm",
+    {"Drei_hoch_vierzig_exakt", 3, 40, 12157665459056928801.0L, 0},
+    {"Groesster_Exponent_der_Ganzzahlregel", 1, 2147483647.0L, 1, 0},
+    {"Gebrochener_Exponent", 2, 0.5L, 1.41421356237309504880L, 1e-18L},
+    {"Exponent_jenseits_int32_nimmt_Logarithmus",
         1.0L + 0x1p-40L,
         2147483648.0L,
         std::exp(2147483648.0L * std::log1p(0x1p-40L)),
         1e-15L},
-    {"Tiny_result", 10, -4000, 1e-4000L, 1e-17L},
-    {"Result_below_the_range_becomes_zero", 0.1L, 5000, 0, 0},
-    {"Logarithm_rule_underflows_to_zero", 0.5L, 20000.5L, 0, 0},
+    {"Winziges_Ergebnis", 10, -4000, 1e-4000L, 1e-17L},
+    {"Ergebnis_unter_dem_Bereich_wird_null", 0.1L, 5000, 0, 0},
+    {"Logarithmusregel_unterlaeuft_zu_null", 0.5L, 20000.5L, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzTest, testing::ValuesIn(potenzFaelle), zahltest::zeilenName);
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, PotenzTabelle, testing::ValuesIn(potenzFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- KPotenz
 
@@ -128,9 +129,9 @@ struct KPotenzFall {
 
 void PrintTo(const KPotenzFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
-class KPotenzTest : public testing::TestWithParam<KPotenzFall> {};
+class KPotenzTabelle : public testing::TestWithParam<KPotenzFall> {};
 
-TEST_P(KPotenzTest, Value)
+TEST_P(KPotenzTabelle, Wert)
 {
     const auto& p = GetParam();
     const TKomplex r = KPotenz(p.z, p.x);
@@ -146,19 +147,20 @@ TEST_P(KPotenzTest, Value)
 const long double wurzelHalb = 0.70710678118654752440L;
 
 const KPotenzFall kPotenzFaelle[] = {
-    {"Zero_to_the_zero", {0, 0}, 0, {1, 0}, 0},
-    {"Zero_squared", {0, 0}, 2, {0, 0}, 0},
-    {"Two_to_the_ten_exact", {2, 0}, 10, {1024, 0}, 0},
+    {"Null_hoch_null", {0, 0}, 0, {1, 0}, 0},
+    {"Null_quadriert", {0, 0}, 2, {0, 0}, 0},
+    {"Zwei_hoch_zehn_exakt", {2, 0}, 10, {1024, 0}, 0},
     // 2·(pi/2) is the extended pi, whose sine is a tiny negative number.
-    {"i_squared", {0, 1}, 2, {-1, sinPiExt}, 1e-30L},
-    {"Root_of_minus_i_has_angle_3pi_4", {0, -1}, 0.5L, {-wurzelHalb, wurzelHalb}, 1e-18L},
-    {"Root_of_minus_one", {-1, 0}, 0.5L, {-2.5082788063341660118e-20L, 1}, 1e-30L},
-    {"Cube_of_one_plus_i", {1, 1}, 3, {-2, 2}, 1e-17L},
-    {"Reciprocal_of_one_plus_i", {1, 1}, -1, {0.5L, -0.5L}, 1e-18L},
-    {"Start_value_squared", startwert, 2, {-0.4L, -0.42L}, 1e-17L},
+    {"i_quadriert", {0, 1}, 2, {-1, sinPiExt}, 1e-30L},
+    {"Wurzel_aus_minus_i_hat_Winkel_3pi_4", {0, -1}, 0.5L, {-wurzelHalb, wurzelHalb}, 1e-18L},
+    {"Wurzel_aus_minus_eins", {-1, 0}, 0.5L, {-2.5082788063341660118e-20L, 1}, 1e-30L},
+    {"Kubik_von_eins_plus_i", {1, 1}, 3, {-2, 2}, 1e-17L},
+    {"Kehrwert_von_eins_plus_i", {1, 1}, -1, {0.5L, -0.5L}, 1e-18L},
+    {"Startwert_quadriert", startwert, 2, {-0.4L, -0.42L}, 1e-17L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KPotenzTest, testing::ValuesIn(kPotenzFaelle), zahltest::zeilenName);
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, KPotenzTabelle, testing::ValuesIn(kPotenzFaelle), zahltest::zeilenName);
 
 // ---------------------------------------------------------------- KWurzeln
 
@@ -173,9 +175,9 @@ struct WurzelFall {
 
 void PrintTo(const WurzelFall& fall, std::ostream* os) { zahltest::druckeName(fall, os); }
 
-class KWurzelnTest : public testing::TestWithParam<WurzelFall> {};
+class KWurzelnTabelle : public testing::TestWithParam<WurzelFall> {};
 
-TEST_P(KWurzelnTest, RadiusAngleAndRoots)
+TEST_P(KWurzelnTabelle, RadiusWinkelUndWurzeln)
 {
     const auto& p = GetParam();
     const TWurzeln w = KWurzeln(p.z, p.n);
@@ -210,35 +212,36 @@ TEST_P(KWurzelnTest, RadiusAngleAndRoots)
 }
 
 const WurzelFall wurzelFaelle[] = {
-    {"Fifth_roots_of_start_value",
+    {"Fuenfte_Wurzeln_des_Startwerts",
         startwert,
         5,
         0.9469843446L,
         1.9756881131L,
         {{0, {0.8740131376L, 0.3645276179L}}, {3, {-0.4928275238L, -0.8086410704L}}},
         1e-9L},
-    {"Square_roots_of_one", {1, 0}, 2, 1, 0, {{0, {1, 0}}, {1, {-1, 0}}}, 1e-18L},
-    {"Square_roots_of_i",
+    {"Quadratwurzeln_aus_eins", {1, 0}, 2, 1, 0, {{0, {1, 0}}, {1, {-1, 0}}}, 1e-18L},
+    {"Quadratwurzeln_aus_i",
         {0, 1},
         2,
         1,
         PiHalbe,
         {{0, {wurzelHalb, wurzelHalb}}, {1, {-wurzelHalb, -wurzelHalb}}},
         1e-18L},
-    {"Square_roots_of_minus_i",
+    {"Quadratwurzeln_aus_minus_i",
         {0, -1},
         2,
         1,
         DreiPiHalbe,
         {{0, {-wurzelHalb, wurzelHalb}}, {1, {wurzelHalb, -wurzelHalb}}},
         1e-18L},
-    {"Cube_roots_of_zero", {0, 0}, 3, 0, 0, {{0, {0, 0}}, {1, {0, 0}}, {2, {0, 0}}}, 0},
-    {"Sixteen_roots_of_start_value", startwert, 16, 0.9831213437L, 1.9756881131L, {}, 1e-9L},
+    {"Kubikwurzeln_aus_null", {0, 0}, 3, 0, 0, {{0, {0, 0}}, {1, {0, 0}}, {2, {0, 0}}}, 0},
+    {"Sechzehn_Wurzeln_des_Startwerts", startwert, 16, 0.9831213437L, 1.9756881131L, {}, 1e-9L},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, KWurzelnTest, testing::ValuesIn(wurzelFaelle), zahltest::zeilenName);
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, KWurzelnTabelle, testing::ValuesIn(wurzelFaelle), zahltest::zeilenName);
 
-TEST(KWurzeln, SecondSquareRootOfOneHasTinyNegativeImaginaryPart)
+TEST(KWurzeln, ZweiteQuadratwurzelAusEinsHatWinzigenNegativenImaginaerteil)
 {
     const TWurzeln w = KWurzeln({1, 0}, 2);
     EXPECT_EQ(w.radius, 1.0L);
@@ -249,7 +252,7 @@ TEST(KWurzeln, SecondSquareRootOfOneHasTinyNegativeImaginaryPart)
     EXPECT_EQ(w.wurzeln[1].Im, sinPiExt);
 }
 
-TEST(KWurzeln, OneRootIsTheNumberItself)
+TEST(KWurzeln, EineWurzelIstDieZahlSelbst)
 {
     const TWurzeln w = KWurzeln(startwert, 1);
     ASSERT_EQ(w.wurzeln.size(), 1u);
@@ -263,7 +266,7 @@ TEST(KWurzeln, OneRootIsTheNumberItself)
 // 200-bit arithmetic from the exact extended parts of -3/10 + 7/10 i. The
 // bound of 2E-18 is about 18 units in the last place near 1; the roots
 // are found within 4E-19.
-TEST(KWurzeln, SixteenRootsOfTheStartValue)
+TEST(KWurzeln, SechzehnWurzelnDesStartwerts)
 {
     const TKomplex erwartet[16] = {
         {0.9756358225085832131594808L, 0.1210880600325625697359487L},
@@ -298,52 +301,55 @@ TEST(KWurzeln, SixteenRootsOfTheStartValue)
 
 class PotenzFehler : public zahltest::FehlerTabelle {};
 
-TEST_P(PotenzFehler, ThrowsExactText) { PruefeText(); }
+TEST_P(PotenzFehler, WirftGenauDenText) { PruefeText(); }
 
 const FehlerFall fehlerFaelle[] = {
-    {"Potenz_zero_to_negative_integer", [] { Potenz(0, -1); }, DivisionDurchNullReal},
-    {"Potenz_minus_zero_to_negative_integer", [] { Potenz(-0.0L, -3); }, DivisionDurchNullReal},
-    {"Potenz_zero_to_negative_fraction", [] { Potenz(0, -0.5L); }, DivisionDurchNullReal},
-    {"Potenz_negative_basis_fraction", [] { Potenz(-8, 1.0L / 3.0L); }, UngueltigeOperation},
-    {"Potenz_overflow", [] { Potenz(10, 5000); }, Ueberlauf},
-    {"Potenz_overflow_in_squaring", [] { Potenz(2, 2147483647.0L); }, Ueberlauf},
-    {"Potenz_overflow_in_exponential", [] { Potenz(10, 5000.5L); }, Ueberlauf},
+    {"Potenz_null_hoch_negative_Ganzzahl", [] { Potenz(0, -1); }, DivisionDurchNullReal},
+    {"Potenz_minus_null_hoch_negative_Ganzzahl", [] { Potenz(-0.0L, -3); }, DivisionDurchNullReal},
+    {"Potenz_null_hoch_negativer_Bruch", [] { Potenz(0, -0.5L); }, DivisionDurchNullReal},
+    {"Potenz_negative_Basis_Bruch", [] { Potenz(-8, 1.0L / 3.0L); }, UngueltigeOperation},
+    {"Potenz_Ueberlauf", [] { Potenz(10, 5000); }, Ueberlauf},
+    {"Potenz_Ueberlauf_beim_Quadrieren", [] { Potenz(2, 2147483647.0L); }, Ueberlauf},
+    {"Potenz_Ueberlauf_in_der_Exponentialfunktion", [] { Potenz(10, 5000.5L); }, Ueberlauf},
     // The power is formed first and inverted afterwards, so 10^5000 overflows
     // before its reciprocal could underflow.
-    {"Potenz_negative_exponent_overflows_before_reciprocal", [] { Potenz(10, -5000); }, Ueberlauf},
-    {"KPotenz_zero_to_minus_one",
+    {"Potenz_negativer_Exponent_laeuft_vor_dem_Kehrwert_ueber",
+        [] { Potenz(10, -5000); },
+        Ueberlauf},
+    {"KPotenz_null_hoch_minus_eins",
         [] {
             KPotenz({0, 0}, -1);
         },
         DivisionDurchNullReal},
-    {"KPotenz_zero_to_minus_half",
+    {"KPotenz_null_hoch_minus_halb",
         [] {
             KPotenz({0, 0}, -0.5L);
         },
         DivisionDurchNullReal},
-    {"KPotenz_modulus_ten_to_5000",
+    {"KPotenz_Betrag_zehn_hoch_5000",
         [] {
             KPotenz({0, 10}, 5000);
         },
         Ueberlauf},
-    {"KPotenz_modulus_overflow",
+    {"KPotenz_Betrag_Ueberlauf",
         [] {
             KPotenz({1.1e2466L, 0}, 0.5L);
         },
         Ueberlauf},
-    {"KArg_quotient_overflow",
+    {"KArg_Quotient_Ueberlauf",
         [] {
             KArg({1e-3000L, 1e3000L});
         },
         Ueberlauf},
-    {"KWurzeln_n_zero", [] { KWurzeln(startwert, 0); }, DivisionDurchNullReal},
-    {"KWurzeln_modulus_overflow",
+    {"KWurzeln_n_null", [] { KWurzeln(startwert, 0); }, DivisionDurchNullReal},
+    {"KWurzeln_Betrag_Ueberlauf",
         [] {
             KWurzeln({1.1e2466L, 1}, 2);
         },
         Ueberlauf},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PotenzFehler, testing::ValuesIn(fehlerFaelle), zahltest::zeilenName);
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, PotenzFehler, testing::ValuesIn(fehlerFaelle), zahltest::zeilenName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // widget and the clipboard export. Everything is checked on the image's pixels.
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "pixel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,11 +17,6 @@
 #include <utility>
 
 namespace {
-
-constexpr QRgb Weiss = 0xffffffff;
-constexpr QRgb Schwarz = 0xff000000;
-constexpr QRgb Rot = 0xffff0000;
-constexpr QRgb Blau = 0xff0000ff;
 
 using Pixelmenge = std::set<std::pair<int, int>>;
 

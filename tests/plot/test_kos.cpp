@@ -5,6 +5,7 @@
 // compared with the same text drawn alone, not with fixed glyph shapes.
 #include "UKomplexK.h"
 #include "UKosK.h"
+#include "pixel.h"
 
 #include <QtTest>
 
@@ -19,11 +20,6 @@
 #include <utility>
 
 namespace {
-
-constexpr QRgb Weiss = 0xffffffff;
-constexpr QRgb Schwarz = 0xff000000;
-constexpr QRgb Silber = 0xffc0c0c0;
-constexpr QRgb Gruen = 0xff008000;
 
 using Pixelmenge = std::set<std::pair<int, int>>;
 

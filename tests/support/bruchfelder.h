@@ -1,6 +1,12 @@
 // The six fraction fields as the window tests know them: each field's exit
 // handler and the part of the working state that handler stores into, and
 // the one way the tests type a value into a field.
+//
+// The window has such a table too, private to it, and this one is written
+// out again on purpose: it is what the tests expect, so a row of the window
+// that pairs a field with the wrong handler or the wrong value fails them.
+// Read from the window's own table, the tests would agree with any mistake
+// in it.
 #pragma once
 
 #include "VelorinU.h"

@@ -3,6 +3,7 @@
 #include "VelorinU.h"
 #include "glyphen.h"
 #include "kastenprotokoll.h"
+#include "pixel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,24 +14,17 @@
 
 #include <memory>
 
-namespace {
-
-constexpr QRgb weiss = 0xFFFFFFu, schwarz = 0x000000u, silber = 0xC0C0C0u, rot = 0xFF0000u,
-               blau = 0x0000FFu;
-
-}  // namespace
-
 class TestAnsicht : public Fenstertest {
     Q_OBJECT
 
-    QRgb Pixel(int x, int y) const { return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu; }
+    QRgb Pixel(int x, int y) const { return Farbwert(form->PaintBox1->Canvas().Bild(), x, y); }
 
     bool AllesWeiss() const
     {
         const QImage& bild = form->PaintBox1->Canvas().Bild();
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
-                if ((bild.pixel(x, y) & 0xFFFFFFu) != weiss)
+                if (Farbwert(bild, x, y) != Weiss)
                     return false;
         return true;
     }
@@ -101,10 +95,10 @@ private slots:
         form->Editxscl->setFocus(Qt::MouseFocusReason);
         form->Editxscl->setText(QStringLiteral("-0,25"));
         QTest::keyClick(form->Editxscl, Qt::Key_Tab);
-        QCOMPARE(Pixel(213, 187), weiss);
+        QCOMPARE(Pixel(213, 187), Weiss);
         form->SpeedButtonGrafikReset->click();
-        QCOMPARE(Pixel(213, 187), schwarz);
-        QCOMPARE(Pixel(213, 192), schwarz);
+        QCOMPARE(Pixel(213, 187), Schwarz);
+        QCOMPARE(Pixel(213, 192), Schwarz);
     }
 
     void Raster()
@@ -112,18 +106,18 @@ private slots:
         QTest::mouseClick(form->CheckBoxRaster, Qt::LeftButton);
         QVERIFY(form->CheckBoxRaster->isChecked());
         QCOMPARE(form->Stand().raster, true);
-        QCOMPARE(Pixel(47, 100), weiss);  // nothing visible yet
+        QCOMPARE(Pixel(47, 100), Weiss);  // nothing visible yet
         QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
         for (int spalte : {47, 95, 142, 237, 284, 332})
-            QCOMPARE(Pixel(spalte, 100), silber);
-        QCOMPARE(Pixel(100, 47), silber);
-        QCOMPARE(Pixel(190, 100), schwarz);  // the axis over the grid line
+            QCOMPARE(Pixel(spalte, 100), Silber);
+        QCOMPARE(Pixel(100, 47), Silber);
+        QCOMPARE(Pixel(190, 100), Schwarz);  // the axis over the grid line
 
         QTest::mouseClick(form->CheckBoxRaster, Qt::LeftButton);
         QCOMPARE(form->Stand().raster, false);
-        QCOMPARE(Pixel(47, 100), silber);
+        QCOMPARE(Pixel(47, 100), Silber);
         form->SpeedButtonGrafikReset->click();
-        QCOMPARE(Pixel(47, 100), weiss);
+        QCOMPARE(Pixel(47, 100), Weiss);
     }
 
     // The reset redraws the current view, not the start view, and wipes
@@ -135,9 +129,9 @@ private slots:
         s.xmax = s.ymax = 4.0L;
         LoescheCanvas(QColor(255, 0, 0));
         QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
-        QCOMPARE(Pixel(5, 5), weiss);
-        QCOMPARE(Pixel(213, 188), schwarz);  // tick at 0,5 of the view -4..4
-        QCOMPARE(Pixel(166, 188), schwarz);  // tick at -0,5
+        QCOMPARE(Pixel(5, 5), Weiss);
+        QCOMPARE(Pixel(213, 188), Schwarz);  // tick at 0,5 of the view -4..4
+        QCOMPARE(Pixel(166, 188), Schwarz);  // tick at -0,5
         QVERIFY(s.xmin == -4.0L && s.xmax == 4.0L);
     }
 
@@ -157,7 +151,7 @@ private slots:
         form->SpeedButtonGrafikReset->click();
         QCOMPARE(protokoll->Nimm(), QStringList{"Fehler: 'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(AllesWeiss());
-        QTRY_COMPARE(form->PaintBox1->grab().toImage().pixel(190, 100) & 0xFFFFFFu, weiss);
+        QTRY_COMPARE(Farbwert(form->PaintBox1->grab().toImage(), 190, 100), Weiss);
     }
 
     // A spacing its exit handler has not seen yet is drawn by its rule, so
@@ -175,10 +169,10 @@ private slots:
         form->Editxscl->setText(text);
         form->Edityscl->setText(text);
         form->SpeedButtonGrafikReset->click();
-        QCOMPARE(Pixel(284, 187), schwarz);  // tick at x = 1
-        QCOMPARE(Pixel(237, 187), weiss);  // none at x = 0,5
-        QCOMPARE(Pixel(187, 95), schwarz);  // tick at y = 1
-        QCOMPARE(Pixel(187, 142), weiss);  // none at y = 0,5
+        QCOMPARE(Pixel(284, 187), Schwarz);  // tick at x = 1
+        QCOMPARE(Pixel(237, 187), Weiss);  // none at x = 0,5
+        QCOMPARE(Pixel(187, 95), Schwarz);  // tick at y = 1
+        QCOMPARE(Pixel(187, 142), Weiss);  // none at y = 0,5
         QCOMPARE(form->Editxscl->text(), text);
     }
 
@@ -231,20 +225,19 @@ private slots:
         const QImage plus = Glyphen::LupePlus().toImage();
         const QImage brett = Glyphen::Klemmbrett().toImage();
         const QImage kreuz = Glyphen::Kreuz().toImage();
-        auto farbe = [](const QImage& b, int x, int y) { return b.pixel(x, y) & 0xFFFFFFu; };
         QCOMPARE(minus.size(), QSize(22, 22));
         QCOMPARE(plus.size(), QSize(22, 22));
         QCOMPARE(brett.size(), QSize(24, 24));
         QCOMPARE(kreuz.size(), QSize(20, 20));
-        QCOMPARE(farbe(minus, 11, 0), blau);  // frame
-        QCOMPARE(farbe(minus, 21, 11), blau);
-        QCOMPARE(farbe(minus, 7, 9), rot);  // the bar of both signs
-        QCOMPARE(farbe(plus, 7, 9), rot);
-        QCOMPARE(farbe(plus, 9, 7), rot);  // the upright of the plus only
-        QVERIFY(farbe(minus, 9, 7) != rot);
-        QCOMPARE(farbe(brett, 20, 13), blau);  // the arrow
-        QCOMPARE(farbe(brett, 9, 10), weiss);  // the sheet
-        QCOMPARE(farbe(kreuz, 10, 10), rot);
+        QCOMPARE(Farbwert(minus, 11, 0), Blau);  // frame
+        QCOMPARE(Farbwert(minus, 21, 11), Blau);
+        QCOMPARE(Farbwert(minus, 7, 9), Rot);  // the bar of both signs
+        QCOMPARE(Farbwert(plus, 7, 9), Rot);
+        QCOMPARE(Farbwert(plus, 9, 7), Rot);  // the upright of the plus only
+        QVERIFY(Farbwert(minus, 9, 7) != Rot);
+        QCOMPARE(Farbwert(brett, 20, 13), Blau);  // the arrow
+        QCOMPARE(Farbwert(brett, 9, 10), Weiss);  // the sheet
+        QCOMPARE(Farbwert(kreuz, 10, 10), Rot);
         QCOMPARE(qAlpha(kreuz.pixel(10, 1)), 0);  // transparent around it
     }
 };

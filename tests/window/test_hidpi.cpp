@@ -4,6 +4,7 @@
 #include "VelorinU.h"
 #include "fensterort.h"
 #include "kastenprotokoll.h"
+#include "pixel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr int Faktor = 2;
-
-QRgb Rgb(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFFu; }
 
 }  // namespace
 
@@ -86,22 +85,22 @@ private slots:
         QSet<QRgb> bildfarben;
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
-                bildfarben.insert(Rgb(bild, x, y));
+                bildfarben.insert(Farbwert(bild, x, y));
         for (int y = 0; y < schirm.height(); ++y)
             for (int x = 0; x < schirm.width(); ++x) {
-                const QRgb soll = Rgb(bild, x / Faktor, y / Faktor);
-                if (Rgb(schirm, x, y) != soll)
+                const QRgb soll = Farbwert(bild, x / Faktor, y / Faktor);
+                if (Farbwert(schirm, x, y) != soll)
                     QFAIL(qPrintable(
                         QStringLiteral("Bildschirmpixel (%1, %2) ist %3, das Bildpixel %4")
                             .arg(x)
                             .arg(y)
-                            .arg(Rgb(schirm, x, y), 6, 16, QLatin1Char('0'))
-                            .arg(soll, 6, 16, QLatin1Char('0'))));
+                            .arg(Farbwert(schirm, x, y), 8, 16, QLatin1Char('0'))
+                            .arg(soll, 8, 16, QLatin1Char('0'))));
             }
         // Nothing on the screen that the image does not hold.
         for (int y = 0; y < schirm.height(); ++y)
             for (int x = 0; x < schirm.width(); ++x)
-                QVERIFY(bildfarben.contains(Rgb(schirm, x, y)));
+                QVERIFY(bildfarben.contains(Farbwert(schirm, x, y)));
     }
 
     // The horizontal axis, one black image row, becomes two black screen
@@ -109,12 +108,11 @@ private slots:
     void AchseWirdZweiPixelBreit()
     {
         const QImage schirm = Bildschirm();
-        const QRgb schwarz = 0x000000u, weiss = 0xFFFFFFu;
         const int spalte = 60 * Faktor;  // between ticks, away from labels
-        QCOMPARE(Rgb(schirm, spalte, 189 * Faktor + 1), weiss);
-        QCOMPARE(Rgb(schirm, spalte, 190 * Faktor), schwarz);
-        QCOMPARE(Rgb(schirm, spalte, 190 * Faktor + 1), schwarz);
-        QCOMPARE(Rgb(schirm, spalte, 191 * Faktor), weiss);
+        QCOMPARE(Farbwert(schirm, spalte, 189 * Faktor + 1), Weiss);
+        QCOMPARE(Farbwert(schirm, spalte, 190 * Faktor), Schwarz);
+        QCOMPARE(Farbwert(schirm, spalte, 190 * Faktor + 1), Schwarz);
+        QCOMPARE(Farbwert(schirm, spalte, 191 * Faktor), Weiss);
     }
 
     void ZwischenablageBleibt380()

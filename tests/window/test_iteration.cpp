@@ -2,6 +2,7 @@
 // modulus line, messages, errors and the orbit's pixels.
 #include "bruchfelder.h"
 #include "kastenprotokoll.h"
+#include "pixel.h"
 
 #include "UKosK.h"
 
@@ -16,10 +17,6 @@
 
 namespace {
 
-// Pixels are compared without their alpha byte.
-const QRgb rot = 0xFF0000u;
-const QRgb gruen = 0x008000u;
-
 void WaehleMethode(TForm1& form, const QString& text)
 {
     for (QRadioButton* knopf : form.RadioGroupBruchDezimal->findChildren<QRadioButton*>())
@@ -33,7 +30,7 @@ void WaehleMethode(TForm1& form, const QString& text)
 class TestIteration : public Fenstertest {
     Q_OBJECT
 
-    QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
+    QRgb Pixel(int x, int y) const { return Farbwert(ZeichenCanvas->Bild(), x, y); }
 
     void Schritte(int anzahl)
     {
@@ -60,11 +57,11 @@ private slots:
         QCOMPARE(form->EditzRe->text(), QStringLiteral("0/1"));
         // A red dot 5 pixels across around the origin (190, 190).
         for (int d = -2; d <= 2; ++d) {
-            QCOMPARE(Pixel(190 + d, 190), rot);
-            QCOMPARE(Pixel(190, 190 + d), rot);
+            QCOMPARE(Pixel(190 + d, 190), Rot);
+            QCOMPARE(Pixel(190, 190 + d), Rot);
         }
-        QVERIFY(Pixel(187, 190) != rot);
-        QVERIFY(Pixel(193, 190) != rot);
+        QVERIFY(Pixel(187, 190) != Rot);
+        QVERIFY(Pixel(193, 190) != Rot);
     }
 
     void Umlauf_data()
@@ -105,14 +102,14 @@ private slots:
             if (schritt == 0) {
                 // The line starts on the start dot's centre and covers it;
                 // the red dot of the iterate -0,3 + 0,7i stands at (161, 123).
-                QCOMPARE(Pixel(190, 190), gruen);
+                QCOMPARE(Pixel(190, 190), Gruen);
                 for (int d = -1; d <= 1; ++d) {
-                    QCOMPARE(Pixel(161 + d, 123), rot);
-                    QCOMPARE(Pixel(161, 123 + d), rot);
+                    QCOMPARE(Pixel(161 + d, 123), Rot);
+                    QCOMPARE(Pixel(161, 123 + d), Rot);
                 }
-                QVERIFY(Pixel(159, 123) != rot);
-                QVERIFY(Pixel(163, 123) != rot);
-                QCOMPARE(Pixel(176, 157), gruen);  // on the way between the two
+                QVERIFY(Pixel(159, 123) != Rot);
+                QVERIFY(Pixel(163, 123) != Rot);
+                QCOMPARE(Pixel(176, 157), Gruen);  // on the way between the two
             }
         }
     }
@@ -139,10 +136,10 @@ private slots:
         Schritte(2);
         form->ButtonStarteIter->click();
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 0"));
-        QCOMPARE(Pixel(spalte, zeile), rot);
-        QCOMPARE(Pixel(spalte + 2, zeile), rot);
+        QCOMPARE(Pixel(spalte, zeile), Rot);
+        QCOMPARE(Pixel(spalte + 2, zeile), Rot);
         // Everything else of the old orbit is gone.
-        QVERIFY(Pixel(161, 123) != rot);
+        QVERIFY(Pixel(161, 123) != Rot);
     }
 
     void ZgleichNullAendertNurFelderUndzB()
@@ -201,8 +198,8 @@ private slots:
         // The new start dot stands at the latest iterate -0,7 + 0,28i.
         const int spalte = PixelX(-0.7L, s.xmin, s.xmax);
         const int zeile = PixelY(0.28L, s.ymin, s.ymax);
-        QCOMPARE(Pixel(spalte, zeile), rot);
-        QCOMPARE(Pixel(spalte, zeile - 2), rot);
+        QCOMPARE(Pixel(spalte, zeile), Rot);
+        QCOMPARE(Pixel(spalte, zeile - 2), Rot);
     }
 
     void BruchUmlaufMitUeberlauf()
@@ -410,7 +407,7 @@ private slots:
         QCOMPARE(form->LabelN->text(), QStringLiteral("n = 14"));
         QVERIFY(form->EditzRe->text().endsWith(QStringLiteral("E1449")));
         // The orbit runs along the positive real axis to the right edge.
-        QCOMPARE(Pixel(379, 190), gruen);
+        QCOMPARE(Pixel(379, 190), Gruen);
         // Step 15 still fits, but its squared modulus does not.
         form->ButtonIteriere->click();
         QCOMPARE(protokoll->Nimm(), QStringList{QStringLiteral("Fehler: Gleitkommaüberlauf.")});

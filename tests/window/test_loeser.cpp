@@ -2,6 +2,7 @@
 // and the drawing order of circle, dots, rays and z2.
 #include "bruchfelder.h"
 #include "kastenprotokoll.h"
+#include "pixel.h"
 
 #include "UKosK.h"
 
@@ -13,19 +14,10 @@
 
 #include <memory>
 
-namespace {
-
-// Pixels are compared without their alpha byte.
-const QRgb rot = 0xFF0000u;
-const QRgb gruen = 0x008000u;
-const QRgb grau = 0x808080u;
-
-}  // namespace
-
 class TestLoeser : public Fenstertest {
     Q_OBJECT
 
-    QRgb Pixel(int x, int y) const { return ZeichenCanvas->Pixel(x, y) & 0xFFFFFFu; }
+    QRgb Pixel(int x, int y) const { return Farbwert(ZeichenCanvas->Bild(), x, y); }
     QStringList Zeilen() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
 
     void SetzeZ2(const QString& re, const QString& im)
@@ -199,7 +191,7 @@ private slots:
         const int spalte = PixelX(4.0L, s.xmin, s.xmax);
         const int zeile = PixelY(0.0L, s.ymin, s.ymax);
         if (z2Zeichnen)
-            QCOMPARE(Pixel(spalte, zeile), gruen);
+            QCOMPARE(Pixel(spalte, zeile), Gruen);
         else
             QVERIFY(spalte >= CanvasBreite());
     }
@@ -211,7 +203,7 @@ private slots:
         const TArbeitsstand& s = form->Stand();
         QCOMPARE(static_cast<double>(s.xmax), 2.0);
         QCOMPARE(static_cast<double>(s.ymin), -2.0);
-        QCOMPARE(Pixel(190, 190), rot);  // the roots' dots at the origin
+        QCOMPARE(Pixel(190, 190), Rot);  // the roots' dots at the origin
         form->SpeedButtonGrafikReset->click();
         form->SpeedButtonZoomOut->click();
         QCOMPARE(static_cast<double>(form->Stand().xmax), 4.0);
@@ -243,24 +235,24 @@ private slots:
         SetzeN(2);
         form->CheckBoxVerbindeOP->setChecked(true);
         form->ButtonGleichungLoesen->click();
-        QCOMPARE(Pixel(270, 190), grau);  // the ray over the axis
-        QCOMPARE(Pixel(350, 190), grau);  // the ray over the dot...
-        QCOMPARE(Pixel(351, 190), rot);  // ...leaving out its end pixel, the centre
-        QCOMPARE(Pixel(352, 190), rot);
-        QCOMPARE(Pixel(351, 189), rot);
-        QCOMPARE(Pixel(29, 190), grau);
-        QCOMPARE(Pixel(28, 190), rot);
+        QCOMPARE(Pixel(270, 190), Grau);  // the ray over the axis
+        QCOMPARE(Pixel(350, 190), Grau);  // the ray over the dot...
+        QCOMPARE(Pixel(351, 190), Rot);  // ...leaving out its end pixel, the centre
+        QCOMPARE(Pixel(352, 190), Rot);
+        QCOMPARE(Pixel(351, 189), Rot);
+        QCOMPARE(Pixel(29, 190), Grau);
+        QCOMPARE(Pixel(28, 190), Rot);
         // The circle of radius 1 crosses the vertical axis at row 28.
-        QCOMPARE(Pixel(190, 28) & 0xFFFFFFu, 0x0000FFu);
+        QCOMPARE(Pixel(190, 28), Blau);
 
         form->CheckBoxZ2Zeichnen->click();  // re-solves with z2 drawn last
-        QCOMPARE(Pixel(350, 190), gruen);
-        QCOMPARE(Pixel(351, 190), gruen);
+        QCOMPARE(Pixel(350, 190), Gruen);
+        QCOMPARE(Pixel(351, 190), Gruen);
 
         // The pen stays at the end of the last ray; a step without "Start"
         // draws from there: 0² + 1 = 1 lies at (351, 190).
         form->ButtonIteriere->click();
-        QCOMPARE(Pixel(100, 190), gruen);
+        QCOMPARE(Pixel(100, 190), Gruen);
     }
 };
 

@@ -2,6 +2,7 @@
 // font and colour, the tab order, the working state and the first paint.
 #include "VelorinU.h"
 #include "kastenprotokoll.h"
+#include "pixel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,8 +39,6 @@ QString TextVon(const QWidget* w)
     return QStringLiteral("<unbekannte Art>");
 }
 
-QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFFu; }
-
 }  // namespace
 
 class TestStart : public Fenstertest {
@@ -60,7 +59,7 @@ class TestStart : public Fenstertest {
 
     QRgb Canvaspixel(int x, int y) const
     {
-        return form->PaintBox1->Canvas().Pixel(x, y) & 0xFFFFFFu;
+        return Farbwert(form->PaintBox1->Canvas().Bild(), x, y);
     }
 
 private slots:
@@ -377,18 +376,18 @@ private slots:
     {
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<QRgb>("farbe");
-        QTest::newRow("Fenster") << QPoint(20, 20) << Rgb(242, 251, 255);
-        QTest::newRow("Fenster unter den Feldern") << QPoint(700, 150) << Rgb(242, 251, 255);
-        QTest::newRow("GroupBoxOps") << QPoint(13, 556) << Rgb(255, 243, 232);
-        QTest::newRow("GroupBoxIteration") << QPoint(252, 476) << Rgb(244, 255, 244);
-        QTest::newRow("GroupBoxGleichungLoesen") << QPoint(436, 233) << Rgb(255, 242, 242);
-        QTest::newRow("GroupBoxGrafik") << QPoint(971, 453) << Rgb(255, 244, 255);
+        QTest::newRow("Fenster") << QPoint(20, 20) << qRgb(242, 251, 255);
+        QTest::newRow("Fenster unter den Feldern") << QPoint(700, 150) << qRgb(242, 251, 255);
+        QTest::newRow("GroupBoxOps") << QPoint(13, 556) << qRgb(255, 243, 232);
+        QTest::newRow("GroupBoxIteration") << QPoint(252, 476) << qRgb(244, 255, 244);
+        QTest::newRow("GroupBoxGleichungLoesen") << QPoint(436, 233) << qRgb(255, 242, 242);
+        QTest::newRow("GroupBoxGrafik") << QPoint(971, 453) << qRgb(255, 244, 255);
         QTest::newRow("RadioGroupOp innen")
-            << QPoint(3 + 32 + 100, 176 + 128 + 125) << Rgb(255, 243, 232);
+            << QPoint(3 + 32 + 100, 176 + 128 + 125) << qRgb(255, 243, 232);
         QTest::newRow("RadioGroupBruchDezimal innen")
-            << QPoint(3 + 32 + 110, 176 + 32 + 40) << Rgb(255, 243, 232);
-        QTest::newRow("Editz1Re weiss") << QPoint(104 + 240, 56 + 12) << Rgb(255, 255, 255);
-        QTest::newRow("Memo1 weiss") << QPoint(316 + 8 + 100, 176 + 84 + 200) << Rgb(255, 255, 255);
+            << QPoint(3 + 32 + 110, 176 + 32 + 40) << qRgb(255, 243, 232);
+        QTest::newRow("Editz1Re weiss") << QPoint(104 + 240, 56 + 12) << Weiss;
+        QTest::newRow("Memo1 weiss") << QPoint(316 + 8 + 100, 176 + 84 + 200) << Weiss;
     }
 
     void Hintergruende()
@@ -397,7 +396,7 @@ private slots:
         QFETCH(QRgb, farbe);
         ZeigeAktiv();
         const QImage bild = form->grab().toImage();
-        QCOMPARE(bild.pixel(punkt) & 0xFFFFFFu, farbe);
+        QCOMPARE(Farbwert(bild, punkt), farbe);
     }
 
     void WeisseLabels()
@@ -409,9 +408,9 @@ private slots:
             const QRect r = label->geometry();
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x) {
-                    const QRgb p = bild.pixel(x, y) & 0xFFFFFFu;
-                    weiss += p == Rgb(255, 255, 255);
-                    fenster += p == Rgb(242, 251, 255);
+                    const QRgb p = Farbwert(bild, x, y);
+                    weiss += p == Weiss;
+                    fenster += p == qRgb(242, 251, 255);
                 }
             QVERIFY2(weiss > r.width() * r.height() / 2, qPrintable(label->objectName()));
             QCOMPARE(fenster, 0);
@@ -480,20 +479,19 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(!form->Stand().ersterPaint);
-        const QRgb schwarz = Rgb(0, 0, 0), weiss = Rgb(255, 255, 255);
-        QCOMPARE(Canvaspixel(190, 100), schwarz);  // vertical axis
-        QCOMPARE(Canvaspixel(100, 190), schwarz);  // horizontal axis
-        QCOMPARE(Canvaspixel(284, 187), schwarz);  // tick at x = 1
-        QCOMPARE(Canvaspixel(100, 100), weiss);
+        QCOMPARE(Canvaspixel(190, 100), Schwarz);  // vertical axis
+        QCOMPARE(Canvaspixel(100, 190), Schwarz);  // horizontal axis
+        QCOMPARE(Canvaspixel(284, 187), Schwarz);  // tick at x = 1
+        QCOMPARE(Canvaspixel(100, 100), Weiss);
         // The plot area shows the surface.
-        QTRY_COMPARE(form->PaintBox1->grab().toImage().pixel(190, 100) & 0xFFFFFFu, schwarz);
+        QTRY_COMPARE(Farbwert(form->PaintBox1->grab().toImage(), 190, 100), Schwarz);
 
         LoescheCanvas(QColor(255, 0, 0));
         form->repaint();
         form->PaintBox1->repaint();
         QCoreApplication::processEvents();
-        QCOMPARE(Canvaspixel(190, 100), Rgb(255, 0, 0));
-        QCOMPARE(form->PaintBox1->grab().toImage().pixel(190, 100) & 0xFFFFFFu, Rgb(255, 0, 0));
+        QCOMPARE(Canvaspixel(190, 100), Rot);
+        QCOMPARE(Farbwert(form->PaintBox1->grab().toImage(), 190, 100), Rot);
         QCOMPARE(form->Stand().ersterPaint, false);
     }
 
@@ -507,12 +505,12 @@ private slots:
         QTRY_COMPARE(protokoll->Offen().size(), 1);
         QCOMPARE(protokoll->Nimm(), QStringList{"Fehler: 'abc' ist kein gültiger Gleitkommawert."});
         QVERIFY(form->Stand().ersterPaint);
-        QCOMPARE(Canvaspixel(190, 100), Rgb(255, 255, 255));
+        QCOMPARE(Canvaspixel(190, 100), Weiss);
 
         form->Editxscl->setText(QStringLiteral("0,5"));
         form->repaint();
         QCOMPARE(form->Stand().ersterPaint, false);
-        QCOMPARE(Canvaspixel(190, 100), Rgb(0, 0, 0));
+        QCOMPARE(Canvaspixel(190, 100), Schwarz);
     }
 };
 

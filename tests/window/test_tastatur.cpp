@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -264,7 +265,7 @@ private slots:
             QKeyCombination(Qt::KeyboardModifiers(umschalter), static_cast<Qt::Key>(taste)));
         int gefunden = 0;
         for (const auto& kuerzel : form->Tastenkuerzel())
-            if (kuerzel.knopf == steuerelement) {
+            if (kuerzel.befehl == TForm1::Tastenbefehl(steuerelement)) {
                 ++gefunden;
                 QCOMPARE(kuerzel.taste, erwartet);
                 QCOMPARE(kuerzel.anzeige, anzeige);
@@ -272,19 +273,23 @@ private slots:
         QCOMPARE(gefunden, 1);
     }
 
-    // The window has no shortcut this test does not know: the rows above and
-    // saving, Strg+S.
+    // The window has no shortcut this test does not know: the rows above,
+    // each clicking a control, and saving, Strg+S, which runs its command.
     void NurBekannteTasten()
     {
         QVERIFY(Beginne(Zeigen::Nicht));
         QCOMPARE(form->Tastenkuerzel().size(), std::size_t{18});
         int speichern = 0;
-        for (const auto& kuerzel : form->Tastenkuerzel())
-            if (!kuerzel.knopf) {
-                ++speichern;
-                QCOMPARE(kuerzel.taste, QKeySequence(Qt::CTRL | Qt::Key_S));
-                QCOMPARE(kuerzel.anzeige, QStringLiteral("Strg+S"));
+        for (const auto& kuerzel : form->Tastenkuerzel()) {
+            if (auto* knopf = std::get_if<QAbstractButton*>(&kuerzel.befehl)) {
+                QVERIFY2(*knopf, qPrintable(kuerzel.anzeige));
+                continue;
             }
+            ++speichern;
+            QVERIFY(std::get<TForm1::Handler>(kuerzel.befehl) == &TForm1::GrafikSpeichernClick);
+            QCOMPARE(kuerzel.taste, QKeySequence(Qt::CTRL | Qt::Key_S));
+            QCOMPARE(kuerzel.anzeige, QStringLiteral("Strg+S"));
+        }
         QCOMPARE(speichern, 1);
     }
 

@@ -1,7 +1,7 @@
 // Accessibility, read the way a screen reader reads it: through Qt's
 // accessibility interface. Every control has a German name; the plot area's
 // description tells what the plot shows after each command.
-#include "VelorinU.h"
+#include "bruchfelder.h"
 #include "kastenprotokoll.h"
 
 #include <QAbstractButton>
@@ -31,12 +31,6 @@ class TestZugang : public Fenstertest {
 
     QString Beschreibung() { return Zugangstext(form->PaintBox1, QAccessible::Description); }
 
-    void SetzeFeld(QLineEdit* feld, const char* text, void (TForm1::*exitHandler)())
-    {
-        feld->setText(QString::fromUtf8(text));
-        (form.get()->*exitHandler)();
-    }
-
     // The steps of a table row, in words a teacher would use.
     void Fuehre(const QString& schritt)
     {
@@ -48,14 +42,14 @@ class TestZugang : public Fenstertest {
         } else if (schritt == QStringLiteral("Brüche")) {
             f.MethodeGruppe->button(1)->click();
         } else if (schritt == QStringLiteral("z2 = -4")) {
-            SetzeFeld(f.Editz2Re, "-4", &TForm1::Editz2ReExit);
-            SetzeFeld(f.Editz2Im, "0", &TForm1::Editz2ImExit);
+            Tippe(f, f.Editz2Re, QStringLiteral("-4"));
+            Tippe(f, f.Editz2Im, QStringLiteral("0"));
         } else if (schritt == QStringLiteral("z2 = 1")) {
-            SetzeFeld(f.Editz2Re, "1", &TForm1::Editz2ReExit);
-            SetzeFeld(f.Editz2Im, "0", &TForm1::Editz2ImExit);
+            Tippe(f, f.Editz2Re, QStringLiteral("1"));
+            Tippe(f, f.Editz2Im, QStringLiteral("0"));
         } else if (schritt == QStringLiteral("z2 = 2")) {
-            SetzeFeld(f.Editz2Re, "2", &TForm1::Editz2ReExit);
-            SetzeFeld(f.Editz2Im, "0", &TForm1::Editz2ImExit);
+            Tippe(f, f.Editz2Re, QStringLiteral("2"));
+            Tippe(f, f.Editz2Im, QStringLiteral("0"));
         } else if (schritt.startsWith(QStringLiteral("n = "))) {
             f.ComboBoxHochN->setCurrentIndex(schritt.mid(4).toInt() - 2);
         } else if (schritt == QStringLiteral("Raster")) {
