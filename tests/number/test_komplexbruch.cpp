@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Produkt,
             1},
         // Step 1 (the imaginary parts) warns, then step 2 meets the zero
         // denominators of the real parts: one message before the error.
-        OpFall{"MessageInStep1ThenErrorInStep2",
+        OpFall{"MeldungInSchritt1DannFehlerInSchritt2",
             Op::Mul,
             {{1, 0}, {kGrenze, 1}},
             {{1, 0}, {kGrenze, 1}},
