@@ -23,6 +23,7 @@ void TForm1::VerbindeTastatur()
             QStringLiteral("Strg+Umschalt+C"),
             SpeedButton1},
         {QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Strg+S"), nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("Strg+P"), nullptr},
         {QKeySequence(Qt::ALT | Qt::Key_D), QStringLiteral("Alt+D"), MethodeGruppe->button(0)},
         {QKeySequence(Qt::ALT | Qt::Key_B), QStringLiteral("Alt+B"), MethodeGruppe->button(1)},
     };
@@ -40,7 +41,10 @@ void TForm1::VerbindeTastatur()
         addAction(aktion);
         QAbstractButton* knopf = kuerzel.knopf;
         if (!knopf) {
-            connect(aktion, &QAction::triggered, this, [this] { GrafikSpeichernClick(); });
+            const bool drucken = kuerzel.taste == QKeySequence(Qt::CTRL | Qt::Key_P);
+            connect(aktion, &QAction::triggered, this, [this, drucken] {
+                drucken ? ArbeitsblattDruckenClick() : GrafikSpeichernClick();
+            });
             continue;
         }
         connect(aktion, &QAction::triggered, this, [this, knopf] { TasteWieKlick(knopf); });
