@@ -260,20 +260,18 @@ private slots:
         QCOMPARE(gefunden, 1);
     }
 
-    // The window has no shortcut this test does not know: the rows above and
-    // saving, Strg+S.
+    // The window has no shortcut this test does not know: the rows above,
+    // saving, Strg+S, and printing, Strg+P.
     void NurBekannteTasten()
     {
         QVERIFY(Beginne(Zeigen::Nicht));
-        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{18});
-        int speichern = 0;
+        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{19});
+        QStringList ohneKnopf;
         for (const auto& kuerzel : form->Tastenkuerzel())
-            if (!kuerzel.knopf) {
-                ++speichern;
-                QCOMPARE(kuerzel.taste, QKeySequence(Qt::CTRL | Qt::Key_S));
-                QCOMPARE(kuerzel.anzeige, QStringLiteral("Strg+S"));
-            }
-        QCOMPARE(speichern, 1);
+            if (!kuerzel.knopf)
+                ohneKnopf << kuerzel.anzeige + QLatin1Char(' ') + kuerzel.taste.toString();
+        QCOMPARE(ohneKnopf,
+            (QStringList{QStringLiteral("Strg+S Ctrl+S"), QStringLiteral("Strg+P Ctrl+P")}));
     }
 
     void WieKlick_data()
