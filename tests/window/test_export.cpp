@@ -407,13 +407,32 @@ private slots:
         QCOMPARE(protokoll->Nimm(), kasten.isEmpty() ? QStringList{} : QStringList{kasten});
     }
 
-    // A print to a file that cannot be written fails in the module itself:
-    // the box names the file, and no part of it is left.
-    void DruckInFehlendenOrdner()
+    void DruckInDatei_data()
     {
-        const QString datei = Pfad(QStringLiteral("fehlt/blatt.pdf"));
-        Dialoge::Drucken = [this, datei](TDruckauftrag& auftrag) {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("seitenScheitern");
+        QTest::newRow("Ordner fehlt") << "fehlt/blatt.pdf" << false;
+        QTest::newRow("Seiten scheitern nach dem Anfang") << "blatt.pdf" << true;
+    }
+
+    // A print to a file that fails in the module: the box names the file,
+    // and no part of the file is left.
+    void DruckInDatei()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, seitenScheitern);
+        const QString datei = Pfad(name);
+        bool begonnen = false;
+        Dialoge::Drucken = [&](TDruckauftrag& auftrag) {
             auftrag.pdfDatei = datei;
+            if (seitenScheitern) {
+                const auto seiten = auftrag.seiten;
+                // The pages are drawn into the file, then the printer fails.
+                auftrag.seiten = [&begonnen, &datei, seiten](QPagedPaintDevice& geraet) {
+                    begonnen = seiten(geraet) && QFileInfo::exists(datei);
+                    return false;
+                };
+            }
             alterDruck(auftrag);
         };
         form->ArbeitsblattDruckenClick();
@@ -421,6 +440,7 @@ private slots:
             QStringList{QStringLiteral("Fehler: Das Arbeitsblatt konnte nicht auf „") + datei +
                 QStringLiteral("“ gedruckt werden.")});
         QCOMPARE(Inhalt(), QStringList{});
+        QCOMPARE(begonnen, seitenScheitern);
     }
 };
 
