@@ -175,7 +175,7 @@ public:
     struct TTastenkuerzel {
         QKeySequence taste;
         QString anzeige;  // the key as tooltip and description name it, "Strg+R"
-        QAbstractButton* knopf;  // the control clicked; null for saving the plot
+        QAbstractButton* knopf;  // the control clicked; null for saving and printing
     };
     const std::vector<TTastenkuerzel>& Tastenkuerzel() const { return tastenkuerzel_; }
     // A shortcut acts as the click on its control: a control that takes the
