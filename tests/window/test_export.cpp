@@ -282,7 +282,8 @@ private slots:
         QVERIFY(woerter.contains(QStringLiteral("Re")));
         QVERIFY(woerter.contains(QStringLiteral("Im")));
         const qreal plotbreiteMm = (rechts - links) * 380 / (332 - 47) * 25.4 / 72;
-        QVERIFY2(plotbreiteMm >= 120, qPrintable(QString::number(plotbreiteMm)));
+        // The labels' centres stand within a pixel of their ticks: 0,3 mm each.
+        QVERIFY2(plotbreiteMm >= 119.4, qPrintable(QString::number(plotbreiteMm)));
     }
 
     void Seiten_data()
