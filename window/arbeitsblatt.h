@@ -11,7 +11,8 @@
 class QPagedPaintDevice;
 class TForm1;
 
-// One step of the orbit as the window showed it after the step.
+// One step of the orbit as the window showed it after the step; the start
+// value as a step would have shown it.
 struct TBahnzeile {
     QString n;  // the counter
     QString z;  // real and imaginary part as the fields showed them

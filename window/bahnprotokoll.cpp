@@ -1,6 +1,7 @@
 #include "bahnprotokoll.h"
 
 #include "VelorinU.h"
+#include "zahlanzeige.h"
 
 TBahnprotokoll::TBahnprotokoll(TForm1& form) : QObject(&form), form_(form)
 {
@@ -24,13 +25,21 @@ TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
 }
 
 // A start that failed left the counter where it was; a start sets it to 0.
-// The modulus field still holds the line of an earlier command then, not the
-// start value's, so the start row has none.
+// A start writes no field: the start value zB stands in the row as a step of
+// the method writes its value, with fractions with a blank on each side of
+// the "/". The modulus field holds the line of an earlier command then, not
+// the start value's, so the start row has none.
 void TBahnprotokoll::NachStart()
 {
-    n_ = form_.Stand().n;
-    if (n_ == 0)
-        zeilen_ = {Zeile(false)};
+    const TArbeitsstand& s = form_.Stand();
+    n_ = s.n;
+    if (n_ != 0)
+        return;
+    TBahnzeile start = Zeile(false);
+    start.z = form_.MethodeIndex() == 0
+        ? KomplexText(ZahlText(s.zD.Re), ZahlText(s.zD.Im))
+        : KomplexText(BruchText(s.zB.Re, " / "), BruchText(s.zB.Im, " / "));
+    zeilen_ = {start};
 }
 
 // A step that failed before it counted added nothing to the orbit.

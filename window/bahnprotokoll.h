@@ -11,8 +11,9 @@
 
 class TForm1;
 
-// A child of the window. It reads the fields after every command that starts
-// the orbit or takes a step of it, so each row holds the texts of its step.
+// A child of the window. It reads the window after every command that starts
+// the orbit or takes a step of it, so each step's row holds the texts the
+// fields showed after it.
 class TBahnprotokoll : public QObject {
     Q_OBJECT
 public:

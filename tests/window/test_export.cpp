@@ -5,6 +5,7 @@
 
 #include "druckauftrag.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
@@ -192,8 +193,9 @@ private slots:
     void ArbeitsblattTexte_data()
     {
         QTest::addColumn<int>("methode");
-        QTest::newRow("dezimal") << 0;
-        QTest::newRow("mit Brüchen") << 1;
+        QTest::addColumn<QString>("start");  // z = 0 as a step writes it
+        QTest::newRow("dezimal") << 0 << "0 + i·0";
+        QTest::newRow("mit Brüchen") << 1 << "0 / 1 + i·0 / 1";
     }
 
     // Every number text of the worksheet is the window's: z1 and z2 as typed,
@@ -202,12 +204,13 @@ private slots:
     void ArbeitsblattTexte()
     {
         QFETCH(int, methode);
+        QFETCH(QString, start);
         // Typed, not reduced: the worksheet keeps the text.
         Tippe(form->Editz1Re, QStringLiteral("-6/20"));
         Tippe(form->Editz2Im, QStringLiteral("14/20"));
         form->MethodeGruppe->button(methode)->click();
         form->ButtonStarteIter->click();
-        QStringList bahn{Feldtexte()};
+        QStringList bahn{QStringLiteral("0 ") + start};
         for (int i = 0; i < 2; ++i) {
             form->ButtonIteriere->click();
             bahn << Feldtexte() << QStringLiteral("√") + form->EditZBetrag->text();
@@ -321,6 +324,41 @@ private slots:
         QVERIFY2(Glatt(seite.at(seiten - 1)).contains(Glatt(letzte)), qPrintable(letzte));
         QVERIFY(
             Glatt(seite.at(seiten - 1)).contains(QStringLiteral("Fortsetzung")) == (seiten > 1));
+    }
+
+    void NeuerStart_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Start") << "ButtonStarteIter";
+        QTest::newRow("Zoom +") << "SpeedButtonZoomIn";
+        QTest::newRow("Zoom -") << "SpeedButtonZoomOut";
+    }
+
+    // Every command that starts the orbit again starts the table again, at
+    // the value the orbit reached: with fractions the one the fields show.
+    void NeuerStart()
+    {
+        QFETCH(QString, knopf);
+        form->MethodeGruppe->button(1)->click();
+        form->ButtonStarteIter->click();
+        const QString alterStart = Feldtexte();
+        form->ButtonIteriere->click();
+        const QString alterSchritt = Feldtexte();
+        form->ButtonIteriere->click();
+        const QString neuerStart = Feldtexte();
+        form->findChild<QAbstractButton*>(knopf)->click();
+        form->ButtonIteriere->click();
+        const QString neuerSchritt = Feldtexte();
+        QVERIFY(Speichere(QStringLiteral("neu.pdf")));
+        const QString text = PdfText(gewaehlteDatei);
+        if (text.isNull())
+            QSKIP("pdftotext fehlt (Debian-Paket poppler-utils)");
+        const QString glatt = Glatt(text);
+        QVERIFY(!glatt.contains(Glatt(alterStart)));
+        QVERIFY(!glatt.contains(Glatt(alterSchritt)));
+        QVERIFY(glatt.contains(QStringLiteral("0 ") + Glatt(neuerStart)));
+        QVERIFY(glatt.contains(QStringLiteral("1 ") + Glatt(neuerSchritt)));
+        QVERIFY(!glatt.contains(QStringLiteral(" 2 ") + Glatt(neuerSchritt)));
     }
 
     void Fehler_data()
