@@ -30,6 +30,8 @@
 #include <variant>
 #include <vector>
 
+struct TDruckauftrag;
+
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
     TKomplexBruch z1B, z2B, zB;  // the master values
@@ -73,6 +75,9 @@ QString Kastentext(const QString& text);
 // The file dialog for saving the plot: starts in the folder, returns the
 // chosen file, empty when the user cancelled. Asks before replacing a file.
 extern std::function<QString(QWidget* eltern, const QString& ordner)> Speicherort;
+// The system's print dialog and the printing, from the print module loaded
+// on first use; fills in the job's answers.
+extern std::function<void(TDruckauftrag& auftrag)> Drucken;
 }  // namespace Dialoge
 
 class TForm1 : public QWidget {
@@ -191,10 +196,14 @@ public:
     // "Grafik speichern …" of the plot's context menu and its shortcut: asks
     // for the file, remembers its folder, writes the picture.
     void GrafikSpeichernClick();
-    // Writes the plot, the same 380 × 380 pixels as the clipboard copy, as
-    // BMP for a ".bmp" name and PNG otherwise, whole or not at all. On a
-    // failure the error box names the file and the reason, and it is false.
+    // Writes the plot in the type the name's ending chooses (export.h): the
+    // same 380 × 380 pixels as the clipboard copy as PNG or BMP, the plot as
+    // vector as SVG, the worksheet as PDF; whole or not at all. On a failure
+    // the error box names the file and the reason, and it is false.
     bool SpeichereGrafik(const QString& datei);
+    // Strg+P: the worksheet of the PDF file through the print dialog. A
+    // failure shows the error box naming the printer or the file.
+    void ArbeitsblattDruckenClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -246,6 +255,8 @@ private:
     void FormPaint();
     void VerbindeTastatur();
     void RichteKontextmenueEin();
+    // Keeps each orbit step's texts for the worksheet (bahnprotokoll.h).
+    void ProtokolliereBahn();
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;

@@ -241,6 +241,7 @@ TForm1::TForm1(QWidget* parent)
     SetzeTabReihenfolge();
     VerbindeFelder();
     VerbindeHandler();
+    ProtokolliereBahn();
     VerbindeEingabetaste();
     VerbindeTastatur();
     RichteKontextmenueEin();

@@ -1,16 +1,17 @@
 // Saving the plot as a picture file, from the plot's context menu or Ctrl+S.
 #include "VelorinU.h"
 #include "dateifehler.h"
+#include "export.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -64,18 +65,20 @@ namespace Dialoge {
 
 std::function<QString(QWidget*, const QString&)> Speicherort = [](QWidget* eltern,
                                                                    const QString& ordner) {
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString bmp = QStringLiteral("BMP-Bild (*.bmp)");
+    QStringList filter;
+    for (const TDateityp& typ : Dateitypen)
+        filter << QString::fromUtf8(typ.filter);
     QFileDialog dialog(eltern, QStringLiteral("Grafik speichern"), ordner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({png, bmp});
-    dialog.selectNameFilter(png);
+    dialog.setNameFilters(filter);
+    dialog.selectNameFilter(filter.constFirst());
     // A name typed without an ending gets the one of the chosen type.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDefaultSuffix(QString::fromLatin1(Dateitypen[0].endung));
     QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, bmp](const QString& f) {
-            dialog.setDefaultSuffix(f == bmp ? QStringLiteral("bmp") : QStringLiteral("png"));
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filter](const QString& f) {
+            const auto i = static_cast<std::size_t>(std::max<qsizetype>(0, filter.indexOf(f)));
+            dialog.setDefaultSuffix(QString::fromLatin1(Dateitypen[i].endung));
         });
     dialog.selectFile(QStringLiteral("Grafik.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -105,11 +108,6 @@ void TForm1::GrafikSpeichernClick()
 
 bool TForm1::SpeichereGrafik(const QString& datei)
 {
-    // The rectangle the clipboard button copies, pixel for pixel.
-    const QImage bild = ZeichenCanvas->Bild().copy(0, 0, CanvasBreite(), CanvasHoehe());
-    const char* format =
-        QFileInfo(datei).suffix().compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0 ? "BMP"
-                                                                                           : "PNG";
     // The picture goes to a temporary file in the same folder, which takes
     // the file's name only when it is complete: a failure leaves no file and
     // an existing one unchanged.
@@ -118,7 +116,8 @@ bool TForm1::SpeichereGrafik(const QString& datei)
     int nummer = 0;
     if (!Gelingt([&] { return ziel.open(QIODevice::WriteOnly); }, nummer)) {
         grund = OeffnenGrund(datei, ziel, nummer);
-    } else if (!Gelingt([&] { return bild.save(&ziel, format); }, nummer) ||
+    } else if (!Gelingt(
+                   [&] { return SchreibeGrafik(ziel, FormatAusName(datei), *this); }, nummer) ||
         // The rest of the buffer is written here: a write cut short while
         // commit() empties it goes unreported (QTBUG-75077), and the short
         // file would replace the old one.

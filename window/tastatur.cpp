@@ -28,6 +28,9 @@ void TForm1::VerbindeTastatur()
         {QKeySequence(Qt::CTRL | Qt::Key_S),
             QStringLiteral("Strg+S"),
             &TForm1::GrafikSpeichernClick},
+        {QKeySequence(Qt::CTRL | Qt::Key_P),
+            QStringLiteral("Strg+P"),
+            &TForm1::ArbeitsblattDruckenClick},
     };
     // The radio buttons' keys come with their rows of the calculation.
     auto wahltaste = [this](const TWahl& wahl, QAbstractButton* knopf) {

@@ -297,7 +297,7 @@ private slots:
     }
 
     // The dialog itself: a save dialog of the window, in the folder given,
-    // PNG first and BMP, a name without ending becoming PNG, and asking
+    // PNG first, then BMP, SVG and PDF, a name without ending becoming PNG, and asking
     // before it replaces a file.
     void EchterDialog()
     {
@@ -322,6 +322,8 @@ private slots:
                 ordner->path(),
                 QStringLiteral("PNG-Bild (*.png)"),
                 QStringLiteral("BMP-Bild (*.bmp)"),
+                QStringLiteral("SVG-Vektorgrafik (*.svg)"),
+                QStringLiteral("PDF-Arbeitsblatt (*.pdf)"),
                 QStringLiteral("PNG-Bild (*.png)"),
                 QStringLiteral("png"),
                 QStringLiteral("speichern"),

@@ -274,23 +274,28 @@ private slots:
     }
 
     // The window has no shortcut this test does not know: the rows above,
-    // each clicking a control, and saving, Strg+S, which runs its command.
+    // each clicking a control, saving, Strg+S, and printing, Strg+P, which
+    // run their commands.
     void NurBekannteTasten()
     {
         QVERIFY(Beginne(Zeigen::Nicht));
-        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{18});
-        int speichern = 0;
+        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{19});
+        QStringList befehle;
         for (const auto& kuerzel : form->Tastenkuerzel()) {
             if (auto* knopf = std::get_if<QAbstractButton*>(&kuerzel.befehl)) {
                 QVERIFY2(*knopf, qPrintable(kuerzel.anzeige));
                 continue;
             }
-            ++speichern;
-            QVERIFY(std::get<TForm1::Handler>(kuerzel.befehl) == &TForm1::GrafikSpeichernClick);
-            QCOMPARE(kuerzel.taste, QKeySequence(Qt::CTRL | Qt::Key_S));
-            QCOMPARE(kuerzel.anzeige, QStringLiteral("Strg+S"));
+            const TForm1::Handler h = std::get<TForm1::Handler>(kuerzel.befehl);
+            const QString befehl = h == &TForm1::GrafikSpeichernClick ? QStringLiteral("speichern")
+                : h == &TForm1::ArbeitsblattDruckenClick              ? QStringLiteral("drucken")
+                                                                      : QStringLiteral("?");
+            befehle << kuerzel.anzeige + QLatin1Char(' ') + kuerzel.taste.toString() +
+                    QLatin1Char(' ') + befehl;
         }
-        QCOMPARE(speichern, 1);
+        QCOMPARE(befehle,
+            (QStringList{QStringLiteral("Strg+S Ctrl+S speichern"),
+                QStringLiteral("Strg+P Ctrl+P drucken")}));
     }
 
     void WieKlick_data()

@@ -1,0 +1,54 @@
+#include "bahnprotokoll.h"
+
+#include "VelorinU.h"
+#include "zahlanzeige.h"
+
+TBahnprotokoll::TBahnprotokoll(TForm1& form) : QObject(&form), form_(form)
+{
+    // Connected after the window's own handlers, so each runs once the
+    // command has written its texts.
+    for (QAbstractButton* start : {static_cast<QAbstractButton*>(form.ButtonStarteIter),
+             static_cast<QAbstractButton*>(form.SpeedButtonZoomIn),
+             static_cast<QAbstractButton*>(form.SpeedButtonZoomOut)})
+        connect(start, &QAbstractButton::clicked, this, &TBahnprotokoll::NachStart);
+    connect(form.ButtonIteriere, &QAbstractButton::clicked, this, &TBahnprotokoll::NachSchritt);
+}
+
+TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
+{
+    // The counter's text after "n = ".
+    const QString zaehler = form_.LabelN->text();
+    const qsizetype gleich = zaehler.indexOf(QLatin1Char('='));
+    return {gleich < 0 ? zaehler : zaehler.mid(gleich + 1).trimmed(),
+        KomplexText(form_.EditzRe->text(), form_.EditzIm->text()),
+        mitBetrag ? form_.EditZBetrag->text() : QString()};
+}
+
+// A start that failed left the counter where it was; a start sets it to 0.
+// A start writes no field: the start value zB stands in the row as a step of
+// the method writes its value, with fractions with a blank on each side of
+// the "/". The modulus field holds the line of an earlier command then, not
+// the start value's, so the start row has none.
+void TBahnprotokoll::NachStart()
+{
+    const TArbeitsstand& s = form_.Stand();
+    n_ = s.n;
+    if (n_ != 0)
+        return;
+    TBahnzeile start = Zeile(false);
+    start.z = form_.MethodeIndex() == 0
+        ? KomplexText(ZahlText(s.zD.Re), ZahlText(s.zD.Im))
+        : KomplexText(BruchText(s.zB.Re, " / "), BruchText(s.zB.Im, " / "));
+    zeilen_ = {start};
+}
+
+// A step that failed before it counted added nothing to the orbit.
+void TBahnprotokoll::NachSchritt()
+{
+    if (form_.Stand().n == n_)
+        return;
+    n_ = form_.Stand().n;
+    zeilen_.push_back(Zeile(true));
+}
+
+void TForm1::ProtokolliereBahn() { new TBahnprotokoll(*this); }
