@@ -91,7 +91,7 @@ void TForm1::GrafikSpeichernClick()
 bool TForm1::SpeichereGrafik(const QString& datei)
 {
     // The rectangle the clipboard button copies, pixel for pixel.
-    const QImage bild = ZeichenCanvas->Bild().copy(0, 0, CanvasBreite(), CanvasHoehe());
+    const QImage bild = GrafikAusschnitt(0, 0, CanvasBreite(), CanvasHoehe());
     const char* format =
         QFileInfo(datei).suffix().compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0 ? "BMP"
                                                                                            : "PNG";
