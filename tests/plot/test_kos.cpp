@@ -432,6 +432,13 @@ private slots:
             QStringLiteral("-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5");
         QTest::newRow("einmal herausgezoomt: -4..4, Abstand 0,5")
             << TFall{-4, 4, -4, 4, 0.5L, 0.5L} << false << 1 << 1 << halbe << halbe;
+        // Ticks 20 pixels apart: the x labels, 17 pixels of ink, would keep
+        // only 2 blank pixels and take every 2nd tick; the y labels, 10 high,
+        // keep 10 and stay. Each axis chooses its own k.
+        QTest::newRow("-4,7..4,7, Abstand 0,5")
+            << TFall{-4.7L, 4.7L, -4.7L, 4.7L, 0.5L, 0.5L} << false << 2 << 1
+            << "-1,0 -2,0 -3,0 -4,0 1,0 2,0 3,0 4,0"
+            << "-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 -4,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0";
         const QString jedeZweite =
             QStringLiteral("-1,0 -2,0 -3,0 -4,0 -5,0 -6,0 -7,0 1,0 2,0 3,0 4,0 5,0 6,0 7,0");
         QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")
