@@ -10,6 +10,12 @@
 inline constexpr int PfeilLaenge = 12;  // arrow head length, also the tick margin
 inline constexpr int PfeilHalbbreite = 4;  // half the width of an arrow head
 
+// The view: the world rectangle shown on the surface, xmin at the left edge,
+// ymax at the top. Required: xmax > xmin, ymax > ymin.
+struct TAnsicht {
+    long double xmin, xmax, ymin, ymax;
+};
+
 // World to pixel, rounded half to even. The exact position never wraps: far
 // off the surface it stays far off. A view of zero size (NaN) fails with
 // "Ungültige Gleitkommaoperation"; an infinite position is kept as infinite.
@@ -19,12 +25,6 @@ long double PixelLageY(long double y, long double ymin, long double ymax);
 // lies beyond stays off the surface instead of wrapping.
 int PixelX(long double x, long double xmin, long double xmax);
 int PixelY(long double y, long double ymin, long double ymax);
-// The view: the world rectangle shown on the surface, xmin at the left edge,
-// ymax at the top. Required: xmax > xmin, ymax > ymin.
-struct TAnsicht {
-    long double xmin, xmax, ymin, ymax;
-};
-
 // The point (x, y) of the world as an exact surface position.
 TPixelPunkt PixelPunkt(long double x, long double y, const TAnsicht& ansicht);
 

@@ -61,19 +61,10 @@ TCanvas::TCanvas(QSize groesse)
     bild_.setDotsPerMeterX(PunkteProMeter);
     bild_.setDotsPerMeterY(PunkteProMeter);
     bild_.fill(Qt::white);
-    // The blank surface is the first step, as after a clear.
-    liste_->schritte.push_back({TZeichenschritt::TArt::Fuellung,
-        TPinselStil::Voll,
-        Qt::NoPen,
-        1,
-        0xffffffffu,
-        0xffffffffu,
-        0.0,
-        0.0,
-        static_cast<double>(groesse.width()),
-        static_cast<double>(groesse.height()),
-        0,
-        0});
+    // The blank surface is the first step, as after a clear (the brush
+    // starts white and solid).
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Fuellung, 0, 0, groesse.width(), groesse.height()));
 }
 
 TCanvas::~TCanvas() = default;
@@ -88,34 +79,14 @@ void TCanvas::NotiereLinie(TPixelPunkt a, TPixelPunkt b)
     b = Endlich(b);
     if (!SchneideZu(Rand(clip_, stiftBreite_), a, b))
         return;
-    liste_->schritte.push_back({TZeichenschritt::TArt::Linie,
-        pinselStil_,
-        stiftStil_,
-        stiftBreite_,
-        stiftFarbe_.rgb(),
-        pinselFarbe_.rgb(),
-        Dbl(a.x),
-        Dbl(a.y),
-        Dbl(b.x),
-        Dbl(b.y),
-        0,
-        0});
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Linie, Dbl(a.x), Dbl(a.y), Dbl(b.x), Dbl(b.y)));
 }
 
 void TCanvas::NotiereEllipse(long double l, long double t, long double r, long double b)
 {
-    liste_->schritte.push_back({TZeichenschritt::TArt::Ellipse,
-        pinselStil_,
-        stiftStil_,
-        stiftBreite_,
-        stiftFarbe_.rgb(),
-        pinselFarbe_.rgb(),
-        Dbl(l),
-        Dbl(t),
-        Dbl(r),
-        Dbl(b),
-        0,
-        0});
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Ellipse, Dbl(l), Dbl(t), Dbl(r), Dbl(b)));
 }
 
 void TCanvas::Geaendert() const
@@ -431,18 +402,10 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
         const auto erstes = static_cast<std::uint32_t>(liste_->ecken.size());
         for (const TPixelPunkt& p : innen)
             liste_->ecken.emplace_back(Dbl(p.x), Dbl(p.y));
-        liste_->schritte.push_back({TZeichenschritt::TArt::Vieleck,
-            pinselStil_,
-            stiftStil_,
-            stiftBreite_,
-            stiftFarbe_.rgb(),
-            pinselFarbe_.rgb(),
-            0.0,
-            0.0,
-            0.0,
-            0.0,
-            erstes,
-            static_cast<std::uint32_t>(innen.size())});
+        TZeichenschritt vieleck = Schritt(*this, TZeichenschritt::TArt::Vieleck, 0, 0, 0, 0);
+        vieleck.erstes = erstes;
+        vieleck.anzahl = static_cast<std::uint32_t>(innen.size());
+        liste_->schritte.push_back(vieleck);
     }
     if (duenn)
         for (qsizetype i = 0; i < punkte.size(); ++i)
@@ -463,17 +426,11 @@ void TCanvas::FillRect(const QRect& r)
         liste_->Leere();
         ++loeschungen_;
     }
-    liste_->schritte.push_back({TZeichenschritt::TArt::Fuellung,
-        pinselStil_,
-        Qt::NoPen,
-        1,
-        stiftFarbe_.rgb(),
-        pinselFarbe_.rgb(),
-        static_cast<double>(flaeche.left()),
-        static_cast<double>(flaeche.top()),
-        static_cast<double>(flaeche.left() + flaeche.width()),
-        static_cast<double>(flaeche.top() + flaeche.height()),
-        0,
-        0});
+    liste_->schritte.push_back(Schritt(*this,
+        TZeichenschritt::TArt::Fuellung,
+        flaeche.left(),
+        flaeche.top(),
+        flaeche.left() + flaeche.width(),
+        flaeche.top() + flaeche.height()));
     Geaendert();
 }

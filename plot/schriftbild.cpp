@@ -147,18 +147,15 @@ void TCanvas::TextOut(long double x, long double y, const TGesetzterText& gesetz
             QPointF(static_cast<double>(x), static_cast<double>(y) + glyphenSchrift.masse.ascent()),
             gesetzt.text);
     }
-    liste_->schritte.push_back({TZeichenschritt::TArt::Text,
-        TPinselStil::Klar,
-        Qt::NoPen,
-        1,
-        schriftFarbe_.rgb(),
-        0,
+    TZeichenschritt text = Schritt(*this,
+        TZeichenschritt::TArt::Text,
         static_cast<double>(x),
         static_cast<double>(y),
-        static_cast<double>(breite),
-        static_cast<double>(hoehe),
-        static_cast<std::uint32_t>(liste_->texte.size()),
-        1});
+        breite,
+        hoehe);
+    text.stiftFarbe = schriftFarbe_.rgb();
+    text.erstes = static_cast<std::uint32_t>(liste_->texte.size());
+    liste_->schritte.push_back(text);
     liste_->texte.push_back({gesetzt.text, schriftName_, schriftGroesse_, schriftFett_});
     Geaendert();
 }

@@ -28,6 +28,24 @@ struct TZeichenschritt {
     std::uint32_t erstes, anzahl;
 };
 
+// A step with the canvas's current pen and brush.
+inline TZeichenschritt Schritt(
+    const TCanvas& canvas, TZeichenschritt::TArt art, double a, double b, double c, double d)
+{
+    return {art,
+        canvas.PinselStil(),
+        canvas.StiftStil(),
+        canvas.StiftBreite(),
+        canvas.StiftFarbe().rgb(),
+        canvas.PinselFarbe().rgb(),
+        a,
+        b,
+        c,
+        d,
+        0,
+        0};
+}
+
 struct TTextSchritt {
     QString text;
     QString schriftName;
