@@ -77,6 +77,26 @@ bool ZuVieleStriche(
     return !(schritte <= grenze);
 }
 
+// The run t = start, start -+ schritt, ... while t stays on its side of
+// stop, by repeated addition; nothing when it would be too long.
+template <typename Zeichne>
+void Lauf(long double start,
+    long double stop,
+    long double schritt,
+    bool aufwaerts,
+    int grenze,
+    Zeichne zeichne)
+{
+    if (ZuVieleStriche(start, stop, schritt, aufwaerts, grenze))
+        return;
+    if (aufwaerts)
+        for (long double t = start; t < stop; t += schritt)
+            zeichne(t);
+    else
+        for (long double t = start; t > stop; t -= schritt)
+            zeichne(t);
+}
+
 // One tick: its number along the axis (-1, -2, ... and 1, 2, ...), its value
 // as the run accumulated it, its pixel and its label.
 struct TStrich {
@@ -102,18 +122,12 @@ std::vector<TStrich> Striche(const TAnsicht& a, long double abstand, bool horizo
     };
     const int grenze = horizontal ? flaeche.width() : flaeche.height();
     const long double min = horizontal ? a.xmin : a.ymin;
-    if (!ZuVieleStriche(-abstand, min, abstand, false, grenze)) {
-        long long nummer = -1;
-        for (long double t = -abstand; t > min; t -= abstand)
-            neu(nummer--, t);
-    }
+    long long nummer = -1;
+    Lauf(-abstand, min, abstand, false, grenze, [&](long double t) { neu(nummer--, t); });
     const long double stop = horizontal ? WeltX(flaeche.width() - PfeilLaenge + 1, a.xmin, a.xmax)
                                         : WeltY(PfeilLaenge, a.ymin, a.ymax);
-    if (!ZuVieleStriche(abstand, stop, abstand, true, grenze)) {
-        long long nummer = 1;
-        for (long double t = abstand; t < stop; t += abstand)
-            neu(nummer++, t);
-    }
+    nummer = 1;
+    Lauf(abstand, stop, abstand, true, grenze, [&](long double t) { neu(nummer++, t); });
     return striche;
 }
 
@@ -256,18 +270,12 @@ void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
     const int breite = CanvasBreite();
     const int hoehe = CanvasHoehe();
 
-    if (!ZuVieleStriche(0.0L, a.xmax, xscl, true, breite))
-        for (long double t = 0.0L; t < a.xmax; t += xscl)
-            SenkrechteLinie(t, a.xmin, a.xmax);
-    if (!ZuVieleStriche(-xscl, a.xmin, xscl, false, breite))
-        for (long double t = -xscl; t > a.xmin; t -= xscl)
-            SenkrechteLinie(t, a.xmin, a.xmax);
-    if (!ZuVieleStriche(0.0L, a.ymax, yscl, true, hoehe))
-        for (long double t = 0.0L; t < a.ymax; t += yscl)
-            WaagrechteLinie(t, a.ymin, a.ymax);
-    if (!ZuVieleStriche(-yscl, a.ymin, yscl, false, hoehe))
-        for (long double t = -yscl; t > a.ymin; t -= yscl)
-            WaagrechteLinie(t, a.ymin, a.ymax);
+    auto senkrecht = [&](long double t) { SenkrechteLinie(t, a.xmin, a.xmax); };
+    auto waagrecht = [&](long double t) { WaagrechteLinie(t, a.ymin, a.ymax); };
+    Lauf(0.0L, a.xmax, xscl, true, breite, senkrecht);
+    Lauf(-xscl, a.xmin, xscl, false, breite, senkrecht);
+    Lauf(0.0L, a.ymax, yscl, true, hoehe, waagrecht);
+    Lauf(-yscl, a.ymin, yscl, false, hoehe, waagrecht);
 
     ZeichenCanvas->SetzeStiftFarbe(vorher);
 }
