@@ -439,6 +439,13 @@ private slots:
             << TFall{-4.7L, 4.7L, -4.7L, 4.7L, 0.5L, 0.5L} << false << 2 << 1
             << "-1,0 -2,0 -3,0 -4,0 1,0 2,0 3,0 4,0"
             << "-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 -4,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0";
+        // "-0,25" left of the vertical axis would touch "-0,5" under the
+        // horizontal one and is left out; its tick stays.
+        QTest::newRow("-3..3, Abstand 0,25")
+            << TFall{-3, 3, -3, 3, 0.25L, 0.25L} << false << 2 << 1
+            << "-0,5 -1,0 -1,5 -2,0 -2,5 0,5 1,0 1,5 2,0 2,5"
+            << "-0,5 -0,75 -1,0 -1,25 -1,5 -1,75 -2,0 -2,25 -2,5 -2,75 "
+               "0,25 0,5 0,75 1,0 1,25 1,5 1,75 2,0 2,25 2,5 2,75";
         const QString jedeZweite =
             QStringLiteral("-1,0 -2,0 -3,0 -4,0 -5,0 -6,0 -7,0 1,0 2,0 3,0 4,0 5,0 6,0 7,0");
         QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")
