@@ -1,6 +1,12 @@
 // The drawing surface of the plot: a canvas with pen, brush, font, current
 // position and clip rectangle over an off-screen image, the one global
 // surface ZeichenCanvas, and the small drawing layer on top of it.
+//
+// The image at 96 dpi is the reference picture. Beside it the canvas keeps
+// what was drawn since the surface was last cleared as a list of steps in
+// surface pixels, so that the same picture can be drawn again at any scale
+// on any painter: a screen with a device pixel ratio other than 1, a vector
+// file, a printed page.
 #pragma once
 
 #include <QColor>
@@ -14,16 +20,24 @@
 #include <QVector>
 #include <QWidget>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 
+class QPainter;
+
 // Pen modes: only copy (the pen colour replaces the pixel) is used.
 enum class TStiftModus { Kopieren };
 
 // Brush styles used by the program.
-enum class TPinselStil { Solid, Klar, DiagonalKreuz };
+enum class TPinselStil { Voll, Klar, DiagonalKreuz };
+
+// The face of the plot's texts, the surface's default font as well as the
+// coordinate system's.
+inline const QString PlotSchrift = QStringLiteral("Arial");
 
 // A point on the surface in pixels. Positions may lie far outside the
 // surface (an orbit running away); drawing clips them, nothing wraps.
@@ -32,9 +46,11 @@ struct TPixelPunkt {
     long double y = 0.0L;
 };
 
-// Every call acts on the image at once; nothing keeps a list of what was
-// drawn. Lines leave out their end pixel, ellipses their right column and
-// bottom row; antialiasing is off.
+struct TZeichenliste;
+
+// Every call acts on the image at once and is noted as a step. Lines leave
+// out their end pixel, ellipses their right column and bottom row;
+// antialiasing is off.
 class TCanvas {
 public:
     explicit TCanvas(QSize groesse = QSize(380, 380));
@@ -67,31 +83,35 @@ public:
     void SetzeSchriftName(const QString& n)
     {
         schriftName_ = n;
-        satz_ = nullptr;
+        glyphenSchrift_ = nullptr;
     }
     int SchriftGroesse() const { return schriftGroesse_; }
     void SetzeSchriftGroesse(int pt)
     {
         schriftGroesse_ = pt;
-        satz_ = nullptr;
+        glyphenSchrift_ = nullptr;
     }
     bool SchriftFett() const { return schriftFett_; }
     void SetzeSchriftFett(bool f)
     {
         schriftFett_ = f;
-        satz_ = nullptr;
+        glyphenSchrift_ = nullptr;
     }
     QColor SchriftFarbe() const { return schriftFarbe_; }
     void SetzeSchriftFarbe(QColor c) { schriftFarbe_ = c; }
     // The font as drawn: the size in pixels is the point size at 96 dpi,
     // rounded; no antialiasing.
     QFont Schrift() const;
+    // The same face and weight with its size in pixels given.
+    static QFont Schrift(const QString& name, qreal pixel, bool fett);
+    // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px.
+    static int PunktZuPixel(int pt);
 
-    // One character of a font as Qt draws it, kept per font (canvas.cpp).
+    // One character of a font as Qt draws it, kept per font (schriftbild.cpp).
     struct TGlyphe;
     // A text laid out once in the current font, so that measuring it and
     // drawing it share one layout.
-    struct TSatz {
+    struct TGesetzterText {
         QString text;
         QSize masse;  // advance width and font height, as TextExtent
         // The ink relative to the top-left corner; empty when nothing is
@@ -101,7 +121,7 @@ public:
         // Qt's text drawing (characters beyond Latin, fractional advances).
         QVector<std::pair<int, const TGlyphe*>> glyphen;
     };
-    TSatz Setze(const QString& text) const;
+    TGesetzterText SetzeText(const QString& text) const;
 
     // Current position.
     TPixelPunkt Position() const { return position_; }
@@ -128,11 +148,29 @@ public:
     void FillRect(const QRect& r);
     // Text with its top-left corner at (x, y), in the font colour, never
     // with a background; the position moves to the top-right corner.
-    void TextOut(long double x, long double y, const QString& text) { TextOut(x, y, Setze(text)); }
-    void TextOut(long double x, long double y, const TSatz& satz);
-    QSize TextExtent(const QString& text) const { return Setze(text).masse; }
+    void TextOut(long double x, long double y, const QString& text)
+    {
+        TextOut(x, y, SetzeText(text));
+    }
+    void TextOut(long double x, long double y, const TGesetzterText& text);
+    QSize TextExtent(const QString& text) const { return SetzeText(text).masse; }
 
     QRgb Pixel(int x, int y) const { return bild_.pixel(x, y); }
+
+    // Draws everything drawn on the surface since its last clear onto the
+    // painter, one surface pixel = skala device units, the surface's top-left
+    // at the painter's origin: lines max(1, round(skala)) wide (wider pens in
+    // proportion), dots, circles and fills scaled, texts as text in the same
+    // face at skala times the size. Clipped to the surface.
+    void Wiedergeben(QPainter& maler, qreal skala) const { WiedergebenAb(maler, skala, 0); }
+    // The same from step `ab` on, for a picture that already holds the
+    // steps before it.
+    void WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const;
+    // The steps noted since the last clear.
+    std::size_t Schrittzahl() const;
+    // How often the whole surface was cleared: a picture replayed before the
+    // last clear is out of date.
+    std::uint64_t Loeschungen() const { return loeschungen_; }
 
     // Called after every change of the image, so that a widget showing it
     // can schedule a repaint.
@@ -140,11 +178,14 @@ public:
 
 private:
     void Geaendert() const;
-    struct TSchriftsatz;
+    struct TSchriftMitGlyphen;
     // The resolved font of the current attributes with its metrics and
     // glyphs, built once per distinct font and kept for the canvas's life.
-    TSchriftsatz& Satz() const;
-    const TGlyphe* Glyphe(TSchriftsatz& satz, QChar zeichen) const;
+    TSchriftMitGlyphen& GlyphenSchrift() const;
+    const TGlyphe* Glyphe(TSchriftMitGlyphen& schrift, QChar zeichen) const;
+    // Notes a segment (cut to the margin) or an ellipse as a step.
+    void NotiereLinie(TPixelPunkt a, TPixelPunkt b);
+    void NotiereEllipse(long double l, long double t, long double r, long double b);
     // Thin solid lines: exact in integers while both ends are whole and
     // near, otherwise along the true slope from the nearer end.
     void DuenneLinie(TPixelPunkt a, TPixelPunkt b);
@@ -161,24 +202,47 @@ private:
     Qt::PenStyle stiftStil_ = Qt::SolidLine;
     TStiftModus stiftModus_ = TStiftModus::Kopieren;
     QColor pinselFarbe_{Qt::white};
-    TPinselStil pinselStil_ = TPinselStil::Solid;
-    QString schriftName_{QStringLiteral("Arial")};
+    TPinselStil pinselStil_ = TPinselStil::Voll;
+    QString schriftName_{PlotSchrift};
     int schriftGroesse_ = 12;
     bool schriftFett_ = false;
     QColor schriftFarbe_{Qt::black};
     TPixelPunkt position_;
     std::function<void()> geaendert_;
-    mutable std::map<QString, std::unique_ptr<TSchriftsatz>> schriftsaetze_;
-    mutable TSchriftsatz* satz_ = nullptr;  // of the current attributes
+    mutable std::map<QString, std::unique_ptr<TSchriftMitGlyphen>> glyphenSchriften_;
+    mutable TSchriftMitGlyphen* glyphenSchrift_ = nullptr;  // of the current attributes
+    std::unique_ptr<TZeichenliste> liste_;
+    std::uint64_t loeschungen_ = 0;
+};
+
+// The plot at a device pixel ratio other than 1: the canvas's steps replayed
+// at that scale into an image of device pixels. Brought up to date by the
+// steps added since, so an orbit step costs its line and its dot; a clear or
+// a new scale draws it anew.
+class TSchirmbild {
+public:
+    const QImage& Bild(const TCanvas& canvas, qreal skala);
+    // How many steps the last Bild() replayed.
+    std::size_t ZuletztWiedergegeben() const { return zuletzt_; }
+
+private:
+    QImage bild_;
+    qreal skala_ = 0;
+    std::uint64_t loeschungen_ = 0;
+    std::size_t gezeichnet_ = 0;
+    std::size_t zuletzt_ = 0;
 };
 
 // The plot area: owns the surface and shows its image on every repaint. On a
-// scaled screen each image pixel becomes a sharp block of screen pixels.
+// screen scaled by s != 1 it shows the drawing replayed at s instead, at the
+// screen's own resolution.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
     TCanvas& Canvas() { return canvas_; }
+    // The picture shown on a scaled screen, as of the last repaint.
+    const TSchirmbild& Schirmbild() const { return schirmbild_; }
 
     // The tooltip for a point of the area, asked when the mouse rests
     // there; an empty text shows none.
@@ -190,6 +254,7 @@ protected:
 
 private:
     TCanvas canvas_;
+    TSchirmbild schirmbild_;
     std::function<QString(QPoint)> hinweis_;
 };
 
@@ -231,8 +296,10 @@ void ZeichnePfeilY(int x,
     TPinselStil fuellung,
     int laenge,
     int halbbreite);
+// The rectangle (right, bottom exclusive) of the surface as a bitmap of its
+// own, pixel for pixel; what lies beyond the surface is white. The one cut
+// of the plot for the clipboard and for saving.
+QImage GrafikAusschnitt(int links, int oben, int rechts, int unten);
 // Puts the rectangle of the surface on the clipboard, then shows
 // "Grafik im Clipboard !" through the message seam.
 void GrafikInsClipboard(int links, int oben, int rechts, int unten);
-void NeueBitmap(int breite, int hoehe);
-void KopiereInBitmap(int links, int oben, int rechts, int unten);

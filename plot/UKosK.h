@@ -5,9 +5,16 @@
 #include "UGrafikK.h"
 
 #include <QString>
+#include <QStringList>
 
 inline constexpr int PfeilLaenge = 12;  // arrow head length, also the tick margin
 inline constexpr int PfeilHalbbreite = 4;  // half the width of an arrow head
+
+// The view: the world rectangle shown on the surface, xmin at the left edge,
+// ymax at the top. Required: xmax > xmin, ymax > ymin.
+struct TAnsicht {
+    long double xmin, xmax, ymin, ymax;
+};
 
 // World to pixel, rounded half to even. The exact position never wraps: far
 // off the surface it stays far off. A view of zero size (NaN) fails with
@@ -19,40 +26,33 @@ long double PixelLageY(long double y, long double ymin, long double ymax);
 int PixelX(long double x, long double xmin, long double xmax);
 int PixelY(long double y, long double ymin, long double ymax);
 // The point (x, y) of the world as an exact surface position.
-TPixelPunkt PixelPunkt(long double x,
-    long double y,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax);
+TPixelPunkt PixelPunkt(long double x, long double y, const TAnsicht& ansicht);
 
 long double WeltX(int p, long double xmin, long double xmax);
 long double WeltY(int p, long double ymin, long double ymax);
 
+// Which ticks carry a label. Where the labels of every tick would come closer
+// than 4 blank pixels, an axis labels only every k-th tick, the multiples of
+// k times its spacing, k the smallest of 2, 5, 10, 20, 50, ... that keeps at
+// least 4 blank pixels between neighbouring labels on the surface. Each axis
+// chooses its own k; its ticks all stay. A label of the vertical axis whose
+// ink comes closer than 2 blank pixels to a label of the horizontal one, near
+// the origin, is left out. Uses the current font, as ZeichneKos sets it.
+struct TBeschriftungsplan {
+    int xSchritt = 1, ySchritt = 1;  // k of each axis
+    QStringList xTexte, yTexte;  // the labels drawn, in the order of the ticks
+};
+TBeschriftungsplan PlaneBeschriftung(const TAnsicht& ansicht, long double xscl, long double yscl);
+
 void ZeichneBeschriftung(int px, int py, bool horizontal, long double wert);
-void ZeichneTeilung(long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    long double xscl,
-    long double yscl);
-void ZeichneRaster(long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    long double xscl,
-    long double yscl);
-void ZeichneXName(
-    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax);
-void ZeichneYName(
-    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax);
+void ZeichneTeilung(const TAnsicht& ansicht, long double xscl, long double yscl);
+void ZeichneRaster(const TAnsicht& ansicht, long double xscl, long double yscl);
+void ZeichneXName(const QString& name, const TAnsicht& ansicht);
+void ZeichneYName(const QString& name, const TAnsicht& ansicht);
 void ZeichneKos(int schriftGroesse,
     bool teilung,
     bool raster,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
+    const TAnsicht& ansicht,
     long double xscl,
     long double yscl,
     const QString& xName,

@@ -65,14 +65,9 @@ int PixelY(long double y, long double ymin, long double ymax)
     return AlsPixel(PixelLageY(y, ymin, ymax));
 }
 
-TPixelPunkt PixelPunkt(long double x,
-    long double y,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax)
+TPixelPunkt PixelPunkt(long double x, long double y, const TAnsicht& ansicht)
 {
-    return {PixelLageX(x, xmin, xmax), PixelLageY(y, ymin, ymax)};
+    return {PixelLageX(x, ansicht.xmin, ansicht.xmax), PixelLageY(y, ansicht.ymin, ansicht.ymax)};
 }
 
 long double WeltX(int p, long double xmin, long double xmax)

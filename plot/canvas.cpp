@@ -1,14 +1,18 @@
-// The canvas: drawing state beside an off-screen image.
+// The canvas: drawing state beside the exact raster, and the note of each
+// step for the replay (wiedergabe.cpp). Text and its glyph cache live in
+// schriftbild.cpp, clipping in zuschnitt.cpp.
 //
 // Thin solid lines are rasterised here: Qt's stroker leaves out the pixel at
 // the larger coordinate rather than the end pixel, so a line drawn upwards or
-// to the left would lose its start. Latin text is copied from a glyph cache
-// that holds each glyph as Qt draws it, so that a text costs no shaping and
-// no painter. Everything else goes to QPainter, but only
-// after it has been clipped to a margin around the image: Qt rasterises in
-// fixed point and must never see the far-off positions of a runaway orbit.
+// to the left would lose its start. Everything else goes to QPainter, but
+// only after it has been clipped to a margin around the image: Qt rasterises
+// in fixed point and must never see the far-off positions of a runaway orbit.
 #include "UGrafikK.h"
+#include "glyphenschrift.h"
+#include "raster.h"
 #include "schriften.h"
+#include "zeichenliste.h"
+#include "zuschnitt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -21,9 +25,17 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
+using Zuschnitt::Endlich;
+using Zuschnitt::Ferne;
+using Zuschnitt::Rand;
+using Zuschnitt::SchneideZu;
+using Zuschnitt::TKasten;
 
-constexpr int PunkteProMeter = 3780;  // 96 dpi
+using Raster::Einrichten;
+using Raster::PunkteProMeter;
+using Raster::QtMuster;
+
+namespace {
 
 // Ellipses with every corner within this distance go to Qt as they are.
 constexpr long double QtGrenze = 0x1p15L;
@@ -31,145 +43,50 @@ constexpr long double QtGrenze = 0x1p15L;
 // Integer lines up to this size are rasterised with exact integer rounding.
 constexpr long double GanzGrenze = 0x1p40L;
 
-struct TKasten {
-    long double links, oben, rechts, unten;
-    bool Enthaelt(TPixelPunkt p) const
-    {
-        return p.x >= links && p.x <= rechts && p.y >= oben && p.y <= unten;
-    }
-};
-
-// The clip rectangle widened by a margin: whatever is cut off there (a wide
-// pen's end, the new edge of a clipped polygon) stays out of sight.
-TKasten Rand(const QRect& clip, int stiftBreite)
-{
-    const long double rand = 16.0L + 2.0L * std::max(stiftBreite, 1);
-    return {clip.left() - rand,
-        clip.top() - rand,
-        clip.left() + clip.width() + rand,
-        clip.top() + clip.height() + rand};
-}
-
-// An infinite position (a quotient that overflowed) keeps its side but gets
-// a finite size, so that the direction towards it stays defined.
-long double Endlich(long double v) { return std::isinf(v) ? std::copysign(LDBL_MAX / 4, v) : v; }
-
-TPixelPunkt Endlich(TPixelPunkt p) { return {Endlich(p.x), Endlich(p.y)}; }
-
-// How far a point lies from the surface, roughly. Intersections are measured
-// from the nearer end, where long double still resolves single pixels.
-long double Ferne(TPixelPunkt p) { return std::fabs(p.x) + std::fabs(p.y); }
-
-// The segment a-b cut to the box (Liang-Barsky); false when nothing is left.
-bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b)
-{
-    const bool umgekehrt = Ferne(a) > Ferne(b);
-    const TPixelPunkt p = umgekehrt ? b : a;
-    const TPixelPunkt q = umgekehrt ? a : b;
-    const long double dx = q.x - p.x;
-    const long double dy = q.y - p.y;
-    long double t0 = 0.0L;
-    long double t1 = 1.0L;
-    // Keeps the part of the segment where r * t <= s.
-    auto kante = [&](long double r, long double s) {
-        if (r == 0.0L)
-            return s >= 0.0L;
-        const long double t = s / r;
-        if (r < 0.0L) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!(kante(-dx, p.x - k.links) && kante(dx, k.rechts - p.x) && kante(-dy, p.y - k.oben) &&
-            kante(dy, k.unten - p.y)))
-        return false;
-    const TPixelPunkt neuP = t0 > 0.0L ? TPixelPunkt{p.x + t0 * dx, p.y + t0 * dy} : p;
-    const TPixelPunkt neuQ = t1 < 1.0L ? TPixelPunkt{p.x + t1 * dx, p.y + t1 * dy} : q;
-    a = umgekehrt ? neuQ : neuP;
-    b = umgekehrt ? neuP : neuQ;
-    return true;
-}
-
-// Where a-b crosses the column x or the row y.
-TPixelPunkt SchnittSpalte(TPixelPunkt a, TPixelPunkt b, long double x)
-{
-    if (Ferne(a) > Ferne(b))
-        std::swap(a, b);
-    return {x, a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y)};
-}
-
-TPixelPunkt SchnittZeile(TPixelPunkt a, TPixelPunkt b, long double y)
-{
-    if (Ferne(a) > Ferne(b))
-        std::swap(a, b);
-    return {a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x), y};
-}
-
-// The polygon cut to the box (Sutherland-Hodgman), one side after the other.
-QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken)
-{
-    auto schneide = [&ecken](auto innen, auto schnitt) {
-        QVector<TPixelPunkt> rest;
-        for (qsizetype i = 0; i < ecken.size(); ++i) {
-            const TPixelPunkt a = ecken[i];
-            const TPixelPunkt b = ecken[(i + 1) % ecken.size()];
-            if (innen(a))
-                rest.push_back(a);
-            if (innen(a) != innen(b))
-                rest.push_back(schnitt(a, b));
-        }
-        ecken = std::move(rest);
-    };
-    schneide([&](TPixelPunkt p) { return p.x >= k.links; },
-        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.links); });
-    schneide([&](TPixelPunkt p) { return p.x <= k.rechts; },
-        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittSpalte(a, b, k.rechts); });
-    schneide([&](TPixelPunkt p) { return p.y >= k.oben; },
-        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.oben); });
-    schneide([&](TPixelPunkt p) { return p.y <= k.unten; },
-        [&](TPixelPunkt a, TPixelPunkt b) { return SchnittZeile(a, b, k.unten); });
-    return ecken;
-}
-
 bool IstGanzUndKlein(long double v)
 {
     return std::fabs(v) <= GanzGrenze &&
         static_cast<long double>(static_cast<std::int64_t>(v)) == v;
 }
 
-void Einrichten(QPainter& maler)
-{
-    maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setRenderHint(QPainter::TextAntialiasing, false);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-}
-
-Qt::BrushStyle QtMuster(TPinselStil stil)
-{
-    switch (stil) {
-    case TPinselStil::Solid:
-        return Qt::SolidPattern;
-    case TPinselStil::Klar:
-        return Qt::NoBrush;
-    case TPinselStil::DiagonalKreuz:
-        return Qt::DiagCrossPattern;
-    }
-    return Qt::NoBrush;
-}
+// A position as the replay keeps it: in double, far off but finite.
+double Dbl(long double v) { return static_cast<double>(std::clamp(v, -1e300L, 1e300L)); }
 
 }  // namespace
 
-TCanvas::TCanvas(QSize groesse) : bild_(groesse, QImage::Format_RGB32), clip_(QPoint(0, 0), groesse)
+TCanvas::TCanvas(QSize groesse)
+    : bild_(groesse, QImage::Format_RGB32), clip_(QPoint(0, 0), groesse),
+      liste_(std::make_unique<TZeichenliste>())
 {
     bild_.setDotsPerMeterX(PunkteProMeter);
     bild_.setDotsPerMeterY(PunkteProMeter);
     bild_.fill(Qt::white);
+    // The blank surface is the first step, as after a clear (the brush
+    // starts white and solid).
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Fuellung, 0, 0, groesse.width(), groesse.height()));
+}
+
+TCanvas::~TCanvas() = default;
+
+std::size_t TCanvas::Schrittzahl() const { return liste_->schritte.size(); }
+
+// Only the part within the margin is kept: beyond it nothing shows at any
+// scale, and the replay never sees a far-off position.
+void TCanvas::NotiereLinie(TPixelPunkt a, TPixelPunkt b)
+{
+    a = Endlich(a);
+    b = Endlich(b);
+    if (!SchneideZu(Rand(clip_, stiftBreite_), a, b))
+        return;
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Linie, Dbl(a.x), Dbl(a.y), Dbl(b.x), Dbl(b.y)));
+}
+
+void TCanvas::NotiereEllipse(long double l, long double t, long double r, long double b)
+{
+    liste_->schritte.push_back(
+        Schritt(*this, TZeichenschritt::TArt::Ellipse, Dbl(l), Dbl(t), Dbl(r), Dbl(b)));
 }
 
 void TCanvas::Geaendert() const
@@ -178,13 +95,21 @@ void TCanvas::Geaendert() const
         geaendert_();
 }
 
+int TCanvas::PunktZuPixel(int pt) { return std::max(1, (pt * 96 + 36) / 72); }
+
+QFont TCanvas::Schrift(const QString& name, qreal pixel, bool fett)
+{
+    QFont schrift(Schriften::Familie(name));
+    schrift.setPixelSize(std::max(1, qRound(pixel)));
+    schrift.setBold(fett);
+    // Plain Latin labels need no shaping: no kerning, no ligatures.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
+}
+
 QFont TCanvas::Schrift() const
 {
-    QFont schrift(Schriften::Familie(schriftName_));
-    // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px, 12 pt -> 16 px.
-    schrift.setPixelSize(std::max(1, (schriftGroesse_ * 96 + 36) / 72));
-    schrift.setBold(schriftFett_);
-    // Plain Latin labels need no shaping: no kerning, no ligatures.
+    QFont schrift = Schrift(schriftName_, PunktZuPixel(schriftGroesse_), schriftFett_);
     schrift.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
     return schrift;
 }
@@ -199,6 +124,7 @@ void TCanvas::LineTo(TPixelPunkt p)
         DuenneLinie(von, p);
     else
         StiftLinie(von, p);
+    NotiereLinie(von, p);
     Geaendert();
 }
 
@@ -353,6 +279,7 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     if (!(r > clip_.left() - rand && l < clip_.left() + clip_.width() + rand &&
             b > clip_.top() - rand && t < clip_.top() + clip_.height() + rand))
         return;
+    NotiereEllipse(l, t, r, b);
     if (std::max({std::fabs(l), std::fabs(t), std::fabs(r), std::fabs(b)}) > QtGrenze) {
         RiesenEllipse(l, t, r, b);
         Geaendert();
@@ -471,6 +398,15 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
         maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
         maler.drawPolygon(vieleck);
     }
+    if (!innen.isEmpty()) {
+        const auto erstes = static_cast<std::uint32_t>(liste_->ecken.size());
+        for (const TPixelPunkt& p : innen)
+            liste_->ecken.emplace_back(Dbl(p.x), Dbl(p.y));
+        TZeichenschritt vieleck = Schritt(*this, TZeichenschritt::TArt::Vieleck, 0, 0, 0, 0);
+        vieleck.erstes = erstes;
+        vieleck.anzahl = static_cast<std::uint32_t>(innen.size());
+        liste_->schritte.push_back(vieleck);
+    }
     if (duenn)
         for (qsizetype i = 0; i < punkte.size(); ++i)
             DuenneLinie(punkte[i], punkte[(i + 1) % punkte.size()]);
@@ -485,163 +421,16 @@ void TCanvas::FillRect(const QRect& r)
     QPainter maler(&bild_);
     Einrichten(maler);
     maler.fillRect(flaeche, QBrush(pinselFarbe_, QtMuster(pinselStil_)));
-    Geaendert();
-}
-
-// Characters below this are drawn from the glyph cache: Latin needs no
-// shaping, so a text is its glyphs one after the other.
-constexpr char16_t GlyphenGrenze = 0x180;
-
-// Advances are kept in 64ths of a pixel, as exactly as Qt keeps them.
-struct TCanvas::TGlyphe {
-    std::int64_t vorschub = 0;
-    QRect tinte;  // relative to the pen's top-left corner
-    // The ink as runs of pixels along a row, same origin.
-    struct TLauf {
-        int x, y, laenge;
-    };
-    QVector<TLauf> laeufe;
-};
-
-struct TCanvas::TSchriftsatz {
-    explicit TSchriftsatz(const QFont& f, const QImage* bild) : schrift(f), masse(f, bild) {}
-    QFont schrift;
-    QFontMetrics masse;
-    // Per character: not yet looked at, or the glyph, or nullptr where Qt
-    // must draw the text.
-    std::array<std::optional<std::unique_ptr<TGlyphe>>, GlyphenGrenze> glyphen;
-};
-
-TCanvas::~TCanvas() = default;
-
-TCanvas::TSchriftsatz& TCanvas::Satz() const
-{
-    if (!satz_) {
-        const QFont schrift = Schrift();
-        auto& eintrag = schriftsaetze_[schrift.key()];
-        if (!eintrag)
-            eintrag = std::make_unique<TSchriftsatz>(schrift, &bild_);
-        satz_ = eintrag.get();
+    // Covering the whole surface leaves nothing of what was drawn before.
+    if (flaeche == clip_ && pinselStil_ == TPinselStil::Voll) {
+        liste_->Leere();
+        ++loeschungen_;
     }
-    return *satz_;
-}
-
-// The glyph as Qt draws it alone at a whole position, read back from a
-// scratch image. Without antialiasing a glyph has one shape, placed in a text
-// at the whole pixel left of its exact pen position.
-const TCanvas::TGlyphe* TCanvas::Glyphe(TSchriftsatz& satz, QChar zeichen) const
-{
-    const char16_t z = zeichen.unicode();
-    if (z < 0x20 || z >= GlyphenGrenze || (z >= 0x7f && z < 0xa0) || z == 0xad)
-        return nullptr;
-    auto& platz = satz.glyphen[z];
-    if (platz)
-        return platz->get();
-    platz.emplace();
-    const QString text(zeichen);
-    const qreal vorschub = 64 * QFontMetricsF(satz.schrift, &bild_).horizontalAdvance(text);
-    if (!satz.masse.inFont(zeichen) || vorschub != std::floor(vorschub) || vorschub < 0 ||
-        vorschub > 64 * 1024)
-        return nullptr;
-    auto glyphe = std::make_unique<TGlyphe>();
-    glyphe->vorschub = static_cast<std::int64_t>(vorschub);
-    const int rand = 2 * satz.masse.height() + 2;
-    QImage probe(static_cast<int>(glyphe->vorschub / 64) + 2 * rand,
-        satz.masse.height() + 2 * rand,
-        QImage::Format_RGB32);
-    probe.setDotsPerMeterX(PunkteProMeter);
-    probe.setDotsPerMeterY(PunkteProMeter);
-    probe.fill(Qt::white);
-    {
-        QPainter maler(&probe);
-        Einrichten(maler);
-        maler.setFont(satz.schrift);
-        maler.setPen(Qt::black);
-        maler.drawText(QPointF(rand, rand + satz.masse.ascent()), text);
-    }
-    for (int y = 0; y < probe.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
-        for (int x = 0; x < probe.width(); ++x) {
-            if (zeile[x] == 0xffffffffu)
-                continue;
-            int ende = x + 1;
-            while (ende < probe.width() && zeile[ende] != 0xffffffffu)
-                ++ende;
-            glyphe->laeufe.push_back({x - rand, y - rand, ende - x});
-            glyphe->tinte |= QRect(x - rand, y - rand, ende - x, 1);
-            x = ende;
-        }
-    }
-    platz->swap(glyphe);
-    return platz->get();
-}
-
-TCanvas::TSatz TCanvas::Setze(const QString& text) const
-{
-    TSchriftsatz& satz = Satz();
-    TSatz ergebnis;
-    ergebnis.text = text;
-    ergebnis.glyphen.reserve(text.size());
-    std::int64_t x = 0;
-    for (const QChar zeichen : text) {
-        const TGlyphe* glyphe = Glyphe(satz, zeichen);
-        if (!glyphe || x > (std::int64_t{1} << 36)) {
-            ergebnis.glyphen.clear();
-            const int breite = satz.masse.horizontalAdvance(text);
-            ergebnis.masse = {breite, satz.masse.height()};
-            ergebnis.tinte = QRect(QPoint(0, 0), ergebnis.masse);
-            return ergebnis;
-        }
-        const auto spalte = static_cast<int>(x >> 6);
-        ergebnis.glyphen.push_back({spalte, glyphe});
-        ergebnis.tinte |= glyphe->tinte.translated(spalte, 0);
-        x += glyphe->vorschub;
-    }
-    // The width is rounded half up, as Qt's metrics round it.
-    ergebnis.masse = {static_cast<int>((x + 32) >> 6), satz.masse.height()};
-    return ergebnis;
-}
-
-void TCanvas::TextOut(long double x, long double y, const TSatz& satz)
-{
-    const int breite = satz.masse.width();
-    const int hoehe = satz.masse.height();
-    // Glyphs may reach a little beyond their box; a text wholly off the
-    // image only moves the position.
-    const long double rand = hoehe;
-    position_ = {x + breite, y};
-    if (!(x < clip_.left() + clip_.width() + rand && x + breite > clip_.left() - rand &&
-            y < clip_.top() + clip_.height() + rand && y + hoehe > clip_.top() - rand))
-        return;
-    const bool ganz = x == std::floor(x) && y == std::floor(y);
-    if (!satz.glyphen.isEmpty() && ganz && schriftFarbe_.alpha() == 255) {
-        const QRgb farbe = schriftFarbe_.rgb();
-        const QRect flaeche = clip_.intersected(bild_.rect());
-        const auto x0 = static_cast<int>(x);
-        const auto y0 = static_cast<int>(y);
-        uchar* const bits = bild_.bits();
-        const qsizetype zeilenLaenge = bild_.bytesPerLine();
-        for (const auto& [versatz, glyphe] : satz.glyphen)
-            for (const TGlyphe::TLauf& lauf : glyphe->laeufe) {
-                const int py = y0 + lauf.y;
-                if (py < flaeche.top() || py > flaeche.bottom())
-                    continue;
-                const int von = std::max(x0 + versatz + lauf.x, flaeche.left());
-                const int bis = std::min(x0 + versatz + lauf.x + lauf.laenge, flaeche.right() + 1);
-                auto* const zeile = reinterpret_cast<QRgb*>(bits + py * zeilenLaenge);
-                if (von < bis)
-                    std::fill(zeile + von, zeile + bis, farbe);
-            }
-    } else {
-        const TSchriftsatz& schriftsatz = Satz();
-        QPainter maler(&bild_);
-        Einrichten(maler);
-        maler.setFont(schriftsatz.schrift);
-        maler.setPen(schriftFarbe_);
-        maler.setBackgroundMode(Qt::TransparentMode);
-        maler.drawText(
-            QPointF(static_cast<double>(x), static_cast<double>(y) + schriftsatz.masse.ascent()),
-            satz.text);
-    }
+    liste_->schritte.push_back(Schritt(*this,
+        TZeichenschritt::TArt::Fuellung,
+        flaeche.left(),
+        flaeche.top(),
+        flaeche.left() + flaeche.width(),
+        flaeche.top() + flaeche.height()));
     Geaendert();
 }

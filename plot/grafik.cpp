@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
 
 TCanvas* ZeichenCanvas = nullptr;
 
@@ -16,7 +15,7 @@ namespace {
 
 // The default font name is a setting of this unit; the other defaults are
 // constants. None of them changes at run time.
-QString StandardSchriftName = QStringLiteral("Arial");
+QString StandardSchriftName = PlotSchrift;
 const QColor StandardStiftFarbe = Farbe::Schwarz;
 constexpr int StandardStiftBreite = 1;
 constexpr Qt::PenStyle StandardStiftStil = Qt::SolidLine;
@@ -26,11 +25,6 @@ constexpr TPinselStil StandardPinselStil = TPinselStil::DiagonalKreuz;
 const QColor StandardSchriftFarbe = Farbe::Blau;
 constexpr int StandardSchriftGroesse = 12;
 constexpr bool StandardSchriftFett = true;
-
-// The export state lives only during one GrafikInsClipboard.
-std::optional<QImage> exportBild;
-QRect zielRechteck;
-QRect quellRechteck;
 
 void Linie(TPixelPunkt von, TPixelPunkt bis, QColor farbe, int breite, Qt::PenStyle stil)
 {
@@ -76,7 +70,7 @@ void LoescheCanvas(QColor farbe)
     ZeichenCanvas->SetzeStiftFarbe(farbe);
     ZeichenCanvas->SetzeStiftStil(Qt::SolidLine);
     ZeichenCanvas->SetzePinselFarbe(farbe);
-    ZeichenCanvas->SetzePinselStil(TPinselStil::Solid);
+    ZeichenCanvas->SetzePinselStil(TPinselStil::Voll);
     ZeichenCanvas->FillRect(ZeichenCanvas->ClipRect());
 }
 
@@ -135,33 +129,22 @@ void ZeichnePfeilY(int x,
     ZeichenCanvas->SetzePinselStil(TPinselStil::Klar);
 }
 
-void NeueBitmap(int breite, int hoehe)
+QImage GrafikAusschnitt(int links, int oben, int rechts, int unten)
 {
-    exportBild.emplace(
-        std::clamp(breite, 0, 1 << 14), std::clamp(hoehe, 0, 1 << 14), QImage::Format_RGB32);
-    exportBild->setDotsPerMeterX(ZeichenCanvas->Bild().dotsPerMeterX());
-    exportBild->setDotsPerMeterY(ZeichenCanvas->Bild().dotsPerMeterY());
-    exportBild->fill(Qt::white);
-}
-
-void KopiereInBitmap(int links, int oben, int rechts, int unten)
-{
-    if (!exportBild || exportBild->isNull())
-        return;
-    zielRechteck = QRect(0, 0, Ausdehnung(links, rechts), Ausdehnung(oben, unten));
-    quellRechteck = QRect(QPoint(links, oben), zielRechteck.size());
-    QPainter maler(&*exportBild);
+    QImage bild(Ausdehnung(links, rechts), Ausdehnung(oben, unten), QImage::Format_RGB32);
+    bild.setDotsPerMeterX(ZeichenCanvas->Bild().dotsPerMeterX());
+    bild.setDotsPerMeterY(ZeichenCanvas->Bild().dotsPerMeterY());
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
     // The pixels go over unchanged.
     maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(zielRechteck, ZeichenCanvas->Bild(), quellRechteck);
+    maler.drawImage(QPoint(0, 0), ZeichenCanvas->Bild(), QRect(QPoint(links, oben), bild.size()));
+    return bild;
 }
 
 void GrafikInsClipboard(int links, int oben, int rechts, int unten)
 {
-    NeueBitmap(Ausdehnung(links, rechts), Ausdehnung(oben, unten));
-    KopiereInBitmap(links, oben, rechts, unten);
     // The clipboard keeps its own copy.
-    QGuiApplication::clipboard()->setImage(*exportBild);
-    exportBild.reset();
+    QGuiApplication::clipboard()->setImage(GrafikAusschnitt(links, oben, rechts, unten));
     ZeigeMeldung("Grafik im Clipboard !");
 }

@@ -1,10 +1,11 @@
 // The coordinate system: axes as arrows through the world origin, their
 // names, ticks with number labels and the optional grid.
 //
-// Tick labels never touch: a label whose ink would come closer than two blank
-// pixels to a label already drawn, on its own axis or near the origin on the
-// other, is left out (its tick stays), so dense ticks keep readable labels at
-// every 2nd, 5th ... tick. Where no labels collide every label is drawn.
+// Tick labels read as a scale: where the labels of every tick would come
+// closer than 4 blank pixels, an axis labels every k-th tick only (k = 2, 5,
+// 10, 20, 50, ...), so dense ticks read 0,2 0,4 ... or 0,5 1,0 ... Where no
+// labels collide every label is drawn. The choice is made on the surface in
+// surface pixels, so a replay at any scale shows the same labels.
 //
 // The tick and grid runs accumulate their running value by repeated addition,
 // so their pixels follow the rounding of that sum. A run that would draw more
@@ -15,6 +16,7 @@
 #include "UKosK.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -27,22 +29,25 @@ constexpr int AbstandLinksAchse = 8;  // label of the vertical axis
 constexpr int XNameVomRand = 3;
 constexpr int XNameUeberAchse = 5;
 constexpr int YNameNebenAchse = 10;
-const QString KosSchrift = QStringLiteral("Arial");
+// The least blank between two neighbouring labels of an axis, in surface
+// pixels, and between labels of the two axes near the origin.
+constexpr int MindestLuecke = 4;
+constexpr int MindestLueckeQuer = 2;
 
-// A label laid out under or beside its tick: its top-left corner and its
-// ink on the surface.
-struct TBeschriftung {
+// A tick label laid out under or beside its tick: its top-left corner and
+// its ink on the surface.
+struct TMarke {
     long double x, y;
-    TCanvas::TSatz satz;
+    TCanvas::TGesetzterText satz;
     QRect tinte;
 };
 
-TBeschriftung SetzeBeschriftung(int px, int py, bool horizontal, long double wert)
+TMarke SetzeMarke(int px, int py, bool horizontal, long double wert)
 {
     QString text = QString::fromStdString(ZahlZuText(wert));
     if (!text.contains(QLatin1Char(',')))
         text += QStringLiteral(",0");
-    TCanvas::TSatz satz = ZeichenCanvas->Setze(text);
+    TCanvas::TGesetzterText satz = ZeichenCanvas->SetzeText(text);
     // Centring divides whole pixels: an odd width leaves the extra pixel
     // right. In long double, so that a label far off cannot overflow an int;
     // such a label has no ink on the surface.
@@ -56,28 +61,6 @@ TBeschriftung SetzeBeschriftung(int px, int py, bool horizontal, long double wer
         tinte = satz.tinte.translated(static_cast<int>(x), static_cast<int>(y));
     return {x, y, std::move(satz), tinte};
 }
-
-// The labels drawn so far, those that lie on the surface.
-class TBeschriftungen {
-public:
-    void Zeichne(const TBeschriftung& b)
-    {
-        const QRect flaeche(0, 0, CanvasBreite(), CanvasHoehe());
-        const bool sichtbar = b.tinte.intersects(flaeche);
-        // Closer than two blank pixels in both directions is too close.
-        const QRect nah = b.tinte.adjusted(-2, -2, 2, 2);
-        if (sichtbar && std::any_of(gezeichnet_.cbegin(), gezeichnet_.cend(), [&](const QRect& r) {
-                return nah.intersects(r);
-            }))
-            return;
-        ZeichenCanvas->TextOut(b.x, b.y, b.satz);
-        if (sichtbar)
-            gezeichnet_.push_back(b.tinte);
-    }
-
-private:
-    std::vector<QRect> gezeichnet_;
-};
 
 // True when the run t = start, start -+ schritt, ... while t stays on its
 // side of stop would take more than `grenze` steps, or would never end.
@@ -94,32 +77,133 @@ bool ZuVieleStriche(
     return !(schritte <= grenze);
 }
 
-void XTeilstrich(long double t,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    TBeschriftungen& achse)
+// The run t = start, start -+ schritt, ... while t stays on its side of
+// stop, by repeated addition; nothing when it would be too long.
+template <typename Zeichne>
+void Lauf(long double start,
+    long double stop,
+    long double schritt,
+    bool aufwaerts,
+    int grenze,
+    Zeichne zeichne)
 {
-    const int c = PixelX(t, xmin, xmax);
-    const int r = PixelY(0.0L, ymin, ymax);
-    ZeichenCanvas->MoveTo(c, r - TeilstrichHalbeLaenge);
-    ZeichenCanvas->LineTo(c, r + TeilstrichHalbeLaenge);
-    achse.Zeichne(SetzeBeschriftung(c, r, true, t));
+    if (ZuVieleStriche(start, stop, schritt, aufwaerts, grenze))
+        return;
+    if (aufwaerts)
+        for (long double t = start; t < stop; t += schritt)
+            zeichne(t);
+    else
+        for (long double t = start; t > stop; t -= schritt)
+            zeichne(t);
 }
 
-void YTeilstrich(long double t,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    TBeschriftungen& achse)
+// One tick: its number along the axis (-1, -2, ... and 1, 2, ...), its value
+// as the run accumulated it, its pixel and its label.
+struct TStrich {
+    long long nummer;
+    long double wert;
+    int c, r;
+    TMarke marke;
+    bool sichtbar;  // the label has ink on the surface
+};
+
+// The ticks of one axis in drawing order: the negative run, then the
+// positive one, which stops short of the arrow head.
+std::vector<TStrich> Striche(const TAnsicht& a, long double abstand, bool horizontal)
 {
-    const int c = PixelX(0.0L, xmin, xmax);
-    const int r = PixelY(t, ymin, ymax);
-    ZeichenCanvas->MoveTo(c - TeilstrichHalbeLaenge, r);
-    ZeichenCanvas->LineTo(c + TeilstrichHalbeLaenge, r);
-    achse.Zeichne(SetzeBeschriftung(c, r, false, t));
+    std::vector<TStrich> striche;
+    const QRect flaeche(0, 0, CanvasBreite(), CanvasHoehe());
+    auto neu = [&](long long nummer, long double t) {
+        const int c = horizontal ? PixelX(t, a.xmin, a.xmax) : PixelX(0.0L, a.xmin, a.xmax);
+        const int r = horizontal ? PixelY(0.0L, a.ymin, a.ymax) : PixelY(t, a.ymin, a.ymax);
+        TMarke marke = SetzeMarke(c, r, horizontal, t);
+        const bool sichtbar = marke.tinte.intersects(flaeche);
+        striche.push_back({nummer, t, c, r, std::move(marke), sichtbar});
+    };
+    const int grenze = horizontal ? flaeche.width() : flaeche.height();
+    const long double min = horizontal ? a.xmin : a.ymin;
+    long long nummer = -1;
+    Lauf(-abstand, min, abstand, false, grenze, [&](long double t) { neu(nummer--, t); });
+    const long double stop = horizontal ? WeltX(flaeche.width() - PfeilLaenge + 1, a.xmin, a.xmax)
+                                        : WeltY(PfeilLaenge, a.ymin, a.ymax);
+    nummer = 1;
+    Lauf(abstand, stop, abstand, true, grenze, [&](long double t) { neu(nummer++, t); });
+    return striche;
+}
+
+// Blank pixels between two ink boxes along one direction; negative when
+// they overlap.
+int Luecke(int a0, int a1, int b0, int b1) { return std::max(b0 - a1, a0 - b1) - 1; }
+
+bool ZuNah(const QRect& a, const QRect& b)
+{
+    return Luecke(a.left(), a.right(), b.left(), b.right()) < MindestLueckeQuer &&
+        Luecke(a.top(), a.bottom(), b.top(), b.bottom()) < MindestLueckeQuer;
+}
+
+// The smallest k of 1, 2, 5, 10, 20, 50, ... for which the visible labels of
+// the ticks numbered k, 2k, ... keep their distance along the axis.
+int Schritt(const std::vector<TStrich>& striche, bool horizontal)
+{
+    std::vector<QRect> tinte;
+    for (long long k = 1;; k *= 10)
+        for (const long long faktor : {1, 2, 5}) {
+            const long long schritt = k * faktor;
+            tinte.clear();
+            for (const TStrich& s : striche)
+                if (s.sichtbar && s.nummer % schritt == 0)
+                    tinte.push_back(s.marke.tinte);
+            // Fewer than two labels cannot collide; the numbers are bounded
+            // by the run's limit, so this ends.
+            if (tinte.size() < 2)
+                return static_cast<int>(schritt);
+            std::sort(tinte.begin(), tinte.end(), [&](const QRect& a, const QRect& b) {
+                return horizontal ? a.left() < b.left() : a.top() < b.top();
+            });
+            bool frei = true;
+            for (std::size_t i = 1; i < tinte.size() && frei; ++i)
+                frei = horizontal ? Luecke(tinte[i - 1].left(),
+                                        tinte[i - 1].right(),
+                                        tinte[i].left(),
+                                        tinte[i].right()) >= MindestLuecke
+                                  : Luecke(tinte[i - 1].top(),
+                                        tinte[i - 1].bottom(),
+                                        tinte[i].top(),
+                                        tinte[i].bottom()) >= MindestLuecke;
+            if (frei)
+                return static_cast<int>(schritt);
+        }
+}
+
+// Both axes' ticks with the labels to draw marked.
+struct TTeilung {
+    std::vector<TStrich> x, y;
+    int xSchritt = 1, ySchritt = 1;
+    std::vector<bool> xBeschriftet, yBeschriftet;
+};
+
+TTeilung Plane(const TAnsicht& a, long double xscl, long double yscl)
+{
+    TTeilung t;
+    t.x = Striche(a, xscl, true);
+    t.y = Striche(a, yscl, false);
+    t.xSchritt = Schritt(t.x, true);
+    t.ySchritt = Schritt(t.y, false);
+    std::vector<QRect> xTinte;
+    for (const TStrich& s : t.x) {
+        const bool beschriftet = s.nummer % t.xSchritt == 0;
+        t.xBeschriftet.push_back(beschriftet);
+        if (beschriftet && s.sichtbar)
+            xTinte.push_back(s.marke.tinte);
+    }
+    for (const TStrich& s : t.y) {
+        const bool beschriftet = s.nummer % t.ySchritt == 0 &&
+            !(s.sichtbar && std::any_of(xTinte.cbegin(), xTinte.cend(), [&](const QRect& r) {
+                return ZuNah(s.marke.tinte, r);
+            }));
+        t.yBeschriftet.push_back(beschriftet);
+    }
+    return t;
 }
 
 void SenkrechteLinie(long double t, long double xmin, long double xmax)
@@ -140,95 +224,82 @@ void WaagrechteLinie(long double t, long double ymin, long double ymax)
 
 void ZeichneBeschriftung(int px, int py, bool horizontal, long double wert)
 {
-    const TBeschriftung b = SetzeBeschriftung(px, py, horizontal, wert);
-    ZeichenCanvas->TextOut(b.x, b.y, b.satz);
+    const TMarke m = SetzeMarke(px, py, horizontal, wert);
+    ZeichenCanvas->TextOut(m.x, m.y, m.satz);
 }
 
-void ZeichneTeilung(long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    long double xscl,
-    long double yscl)
+TBeschriftungsplan PlaneBeschriftung(const TAnsicht& ansicht, long double xscl, long double yscl)
+{
+    const TTeilung t = Plane(ansicht, xscl, yscl);
+    TBeschriftungsplan plan;
+    plan.xSchritt = t.xSchritt;
+    plan.ySchritt = t.ySchritt;
+    for (std::size_t i = 0; i < t.x.size(); ++i)
+        if (t.xBeschriftet[i] && t.x[i].sichtbar)
+            plan.xTexte << t.x[i].marke.satz.text;
+    for (std::size_t i = 0; i < t.y.size(); ++i)
+        if (t.yBeschriftet[i] && t.y[i].sichtbar)
+            plan.yTexte << t.y[i].marke.satz.text;
+    return plan;
+}
+
+void ZeichneTeilung(const TAnsicht& ansicht, long double xscl, long double yscl)
 {
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Schwarz);
-    const int breite = CanvasBreite();
-    const int hoehe = CanvasHoehe();
-
-    TBeschriftungen beschriftungen;
-    if (!ZuVieleStriche(-xscl, xmin, xscl, false, breite))
-        for (long double t = -xscl; t > xmin; t -= xscl)
-            XTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
-
-    // The positive runs stop short of the arrow heads.
-    const long double xStop = WeltX(breite - PfeilLaenge + 1, xmin, xmax);
-    if (!ZuVieleStriche(xscl, xStop, xscl, true, breite))
-        for (long double t = xscl; t < xStop; t += xscl)
-            XTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
-
-    if (!ZuVieleStriche(-yscl, ymin, yscl, false, hoehe))
-        for (long double t = -yscl; t > ymin; t -= yscl)
-            YTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
-
-    const long double yStop = WeltY(PfeilLaenge, ymin, ymax);
-    if (!ZuVieleStriche(yscl, yStop, yscl, true, hoehe))
-        for (long double t = yscl; t < yStop; t += yscl)
-            YTeilstrich(t, xmin, xmax, ymin, ymax, beschriftungen);
+    const TTeilung t = Plane(ansicht, xscl, yscl);
+    for (std::size_t i = 0; i < t.x.size(); ++i) {
+        const TStrich& s = t.x[i];
+        ZeichenCanvas->MoveTo(s.c, s.r - TeilstrichHalbeLaenge);
+        ZeichenCanvas->LineTo(s.c, s.r + TeilstrichHalbeLaenge);
+        if (t.xBeschriftet[i])
+            ZeichenCanvas->TextOut(s.marke.x, s.marke.y, s.marke.satz);
+    }
+    for (std::size_t i = 0; i < t.y.size(); ++i) {
+        const TStrich& s = t.y[i];
+        ZeichenCanvas->MoveTo(s.c - TeilstrichHalbeLaenge, s.r);
+        ZeichenCanvas->LineTo(s.c + TeilstrichHalbeLaenge, s.r);
+        if (t.yBeschriftet[i])
+            ZeichenCanvas->TextOut(s.marke.x, s.marke.y, s.marke.satz);
+    }
 }
 
-void ZeichneRaster(long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
-    long double xscl,
-    long double yscl)
+void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
 {
     const QColor vorher = ZeichenCanvas->StiftFarbe();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Silber);
     const int breite = CanvasBreite();
     const int hoehe = CanvasHoehe();
 
-    if (!ZuVieleStriche(0.0L, xmax, xscl, true, breite))
-        for (long double t = 0.0L; t < xmax; t += xscl)
-            SenkrechteLinie(t, xmin, xmax);
-    if (!ZuVieleStriche(-xscl, xmin, xscl, false, breite))
-        for (long double t = -xscl; t > xmin; t -= xscl)
-            SenkrechteLinie(t, xmin, xmax);
-    if (!ZuVieleStriche(0.0L, ymax, yscl, true, hoehe))
-        for (long double t = 0.0L; t < ymax; t += yscl)
-            WaagrechteLinie(t, ymin, ymax);
-    if (!ZuVieleStriche(-yscl, ymin, yscl, false, hoehe))
-        for (long double t = -yscl; t > ymin; t -= yscl)
-            WaagrechteLinie(t, ymin, ymax);
+    auto senkrecht = [&](long double t) { SenkrechteLinie(t, a.xmin, a.xmax); };
+    auto waagrecht = [&](long double t) { WaagrechteLinie(t, a.ymin, a.ymax); };
+    Lauf(0.0L, a.xmax, xscl, true, breite, senkrecht);
+    Lauf(-xscl, a.xmin, xscl, false, breite, senkrecht);
+    Lauf(0.0L, a.ymax, yscl, true, hoehe, waagrecht);
+    Lauf(-yscl, a.ymin, yscl, false, hoehe, waagrecht);
 
     ZeichenCanvas->SetzeStiftFarbe(vorher);
 }
 
-void ZeichneXName(
-    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax)
+void ZeichneXName(const QString& name, const TAnsicht& a)
 {
     const QSize masse = ZeichenCanvas->TextExtent(name);
-    const long double x = PixelX(xmax, xmin, xmax);
-    const long double y = PixelY(0.0L, ymin, ymax);
+    const long double x = PixelX(a.xmax, a.xmin, a.xmax);
+    const long double y = PixelY(0.0L, a.ymin, a.ymax);
     ZeichenCanvas->TextOut(
         x - XNameVomRand - masse.width(), y - XNameUeberAchse - masse.height(), name);
 }
 
-void ZeichneYName(
-    const QString& name, long double xmin, long double xmax, long double ymin, long double ymax)
+void ZeichneYName(const QString& name, const TAnsicht& a)
 {
-    const long double x = PixelX(0.0L, xmin, xmax);
-    const long double y = PixelY(ymax, ymin, ymax);
+    const long double x = PixelX(0.0L, a.xmin, a.xmax);
+    const long double y = PixelY(a.ymax, a.ymin, a.ymax);
     ZeichenCanvas->TextOut(x + YNameNebenAchse, y, name);
 }
 
 void ZeichneKos(int schriftGroesse,
     bool teilung,
     bool raster,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax,
+    const TAnsicht& a,
     long double xscl,
     long double yscl,
     const QString& xName,
@@ -246,40 +317,40 @@ void ZeichneKos(int schriftGroesse,
     const QColor schriftFarbe = c.SchriftFarbe();
     c.SetzeSchriftGroesse(schriftGroesse);
     c.SetzeSchriftFarbe(Farbe::Schwarz);
-    c.SetzeSchriftName(KosSchrift);
+    c.SetzeSchriftName(PlotSchrift);
     c.SetzeSchriftFett(true);
 
     if (raster)
-        ZeichneRaster(xmin, xmax, ymin, ymax, xscl, yscl);
+        ZeichneRaster(a, xscl, yscl);
     // Mapped one after the other, so that a failing view always fails at the same step.
-    const int xAnfang = PixelX(xmin, xmin, xmax);
-    const int xSpitze = PixelX(xmax, xmin, xmax);
-    const int xAchse = PixelY(0.0L, ymin, ymax);
+    const int xAnfang = PixelX(a.xmin, a.xmin, a.xmax);
+    const int xSpitze = PixelX(a.xmax, a.xmin, a.xmax);
+    const int xAchse = PixelY(0.0L, a.ymin, a.ymax);
     ZeichnePfeilX(xAnfang,
         xSpitze,
         xAchse,
         Farbe::Schwarz,
         1,
         Qt::SolidLine,
-        TPinselStil::Solid,
+        TPinselStil::Voll,
         PfeilLaenge,
         PfeilHalbbreite);
-    ZeichneXName(xName, xmin, xmax, ymin, ymax);
-    const int yAchse = PixelX(0.0L, xmin, xmax);
-    const int yAnfang = PixelY(ymin, ymin, ymax);
-    const int ySpitze = PixelY(ymax, ymin, ymax);
+    ZeichneXName(xName, a);
+    const int yAchse = PixelX(0.0L, a.xmin, a.xmax);
+    const int yAnfang = PixelY(a.ymin, a.ymin, a.ymax);
+    const int ySpitze = PixelY(a.ymax, a.ymin, a.ymax);
     ZeichnePfeilY(yAchse,
         yAnfang,
         ySpitze,
         Farbe::Schwarz,
         1,
         Qt::SolidLine,
-        TPinselStil::Solid,
+        TPinselStil::Voll,
         PfeilLaenge,
         PfeilHalbbreite);
-    ZeichneYName(yName, xmin, xmax, ymin, ymax);
+    ZeichneYName(yName, a);
     if (teilung)
-        ZeichneTeilung(xmin, xmax, ymin, ymax, xscl, yscl);
+        ZeichneTeilung(a, xscl, yscl);
 
     c.SetzeStiftFarbe(stiftFarbe);
     c.SetzeStiftBreite(stiftBreite);

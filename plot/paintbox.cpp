@@ -1,11 +1,14 @@
 // The plot area: shows the canvas image and never draws by itself, so the
-// picture survives being covered and uncovered.
+// picture survives being covered and uncovered. On a scaled screen it shows
+// the canvas's steps replayed at the screen's scale instead.
 #include "UGrafikK.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <cmath>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -32,14 +35,40 @@ bool TPaintBox::event(QEvent* event)
     return true;
 }
 
-// The image has one pixel per logical pixel of the widget; on a scaled
-// screen the painter enlarges it, and without smoothing every pixel keeps
-// its exact colour, so thin lines stay sharp. The whole image is mapped onto
-// the whole widget and the update region only clips it, so that a partial
-// repaint at a fractional scale samples the same screen pixels as a full one.
+const QImage& TSchirmbild::Bild(const TCanvas& canvas, qreal skala)
+{
+    const QSize groesse(static_cast<int>(std::ceil(canvas.Bild().width() * skala)),
+        static_cast<int>(std::ceil(canvas.Bild().height() * skala)));
+    if (bild_.size() != groesse || skala != skala_ || canvas.Loeschungen() != loeschungen_ ||
+        canvas.Schrittzahl() < gezeichnet_) {
+        bild_ = QImage(groesse, QImage::Format_RGB32);
+        bild_.fill(Qt::white);
+        skala_ = skala;
+        loeschungen_ = canvas.Loeschungen();
+        gezeichnet_ = 0;
+    }
+    zuletzt_ = canvas.Schrittzahl() - gezeichnet_;
+    if (zuletzt_ > 0) {
+        QPainter maler(&bild_);
+        canvas.WiedergebenAb(maler, skala, gezeichnet_);
+        gezeichnet_ = canvas.Schrittzahl();
+    }
+    return bild_;
+}
+
+// At scale 1 the image itself, pixel for pixel. Otherwise the replayed
+// picture, one of its pixels per device pixel. The whole picture is mapped
+// onto the whole widget and the update region only clips it, so that a
+// partial repaint samples the same screen pixels as a full one.
 void TPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawImage(rect(), canvas_.Bild());
+    const qreal skala = devicePixelRatioF();
+    if (skala == 1.0) {
+        maler.drawImage(rect(), canvas_.Bild());
+        return;
+    }
+    const QImage& bild = schirmbild_.Bild(canvas_, skala);
+    maler.drawImage(QRectF(rect()), bild, QRectF(bild.rect()));
 }

@@ -30,6 +30,7 @@
 #include <variant>
 #include <vector>
 
+struct TAnsicht;
 struct TDruckauftrag;
 
 // Everything the program holds, from start to end; nothing is saved.
@@ -37,6 +38,7 @@ struct TArbeitsstand {
     TKomplexBruch z1B, z2B, zB;  // the master values
     TKomplex z1D, z2D, zD;  // decimal copies, made by the commands that need them
     long double xmin = 0.0L, xmax = 0.0L, ymin = 0.0L, ymax = 0.0L;
+    TAnsicht Ansicht() const;  // the four bounds above
     long double xscl = 0.0L, yscl = 0.0L;  // last values of the spacing fields' exit handlers
     // The view becomes the square from -halbeSeite to halbeSeite on both axes.
     void QuadratUmNull(long double halbeSeite)
@@ -124,22 +126,10 @@ public:
     void CheckBoxZ2ZeichnenClick();
 
     // Drawing primitives of the orbit and the solver on ZeichenCanvas.
-    static void ZeichnePunkt(int r,
-        QColor farbe,
-        long double x,
-        long double y,
-        long double xmin,
-        long double xmax,
-        long double ymin,
-        long double ymax);
-    static void ZeichneKreis(QColor farbe,
-        long double xm,
-        long double ym,
-        long double r,
-        long double xmin,
-        long double xmax,
-        long double ymin,
-        long double ymax);
+    static void ZeichnePunkt(
+        int r, QColor farbe, long double x, long double y, const TAnsicht& ansicht);
+    static void ZeichneKreis(
+        QColor farbe, long double xm, long double ym, long double r, const TAnsicht& ansicht);
 
     // Controls directly on the window.
     TBeschriftung *Label5, *Label1, *Label7, *Label2, *Label12, *Label8, *Label3, *Label10, *Label6,

@@ -27,6 +27,8 @@ long double PositiverAbstand(long double v)
 
 }  // namespace
 
+TAnsicht TArbeitsstand::Ansicht() const { return {xmin, xmax, ymin, ymax}; }
+
 void TForm1::FormCreate()
 {
     Ausfuehren([this] {
@@ -76,10 +78,7 @@ void TForm1::KosNeu()
     ZeichneKos(8,
         true,
         stand_.raster,
-        stand_.xmin,
-        stand_.xmax,
-        stand_.ymin,
-        stand_.ymax,
+        stand_.Ansicht(),
         PositiverAbstand(xAbstand),
         PositiverAbstand(yAbstand),
         QStringLiteral("Re"),

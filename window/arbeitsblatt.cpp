@@ -2,7 +2,6 @@
 
 #include "VelorinU.h"
 #include "bahnprotokoll.h"
-#include "plotvektor.h"
 #include "schriften.h"
 
 #include <QAbstractButton>
@@ -232,7 +231,7 @@ bool ZeichneArbeitsblatt(QPagedPaintDevice& geraet, const TArbeitsblatt& a)
     const QRectF plot = blatt.Feld(plotLinks, oben, PlotSeite, PlotSeite);
     maler.setClipRect(plot);
     maler.translate(plot.topLeft());
-    ZeichnePlot(maler, plot.width() / CanvasBreite());
+    ZeichenCanvas->Wiedergeben(maler, plot.width() / CanvasBreite());
     maler.restore();
     maler.setPen(QPen(Qt::gray, blatt.Px(0.2)));
     maler.drawRect(plot);

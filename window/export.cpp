@@ -2,7 +2,6 @@
 
 #include "VelorinU.h"
 #include "arbeitsblatt.h"
-#include "plotvektor.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -16,7 +15,7 @@ namespace {
 bool SchreibePixel(QIODevice& ziel, const char* format)
 {
     // The rectangle the clipboard button copies, pixel for pixel.
-    const QImage bild = ZeichenCanvas->Bild().copy(0, 0, CanvasBreite(), CanvasHoehe());
+    const QImage bild = GrafikAusschnitt(0, 0, CanvasBreite(), CanvasHoehe());
     return bild.save(&ziel, format);
 }
 
@@ -33,7 +32,7 @@ bool SchreibeSvg(QIODevice& ziel)
     QPainter maler;
     if (!maler.begin(&svg))
         return false;
-    ZeichnePlot(maler, 1.0);
+    ZeichenCanvas->Wiedergeben(maler, 1.0);
     return maler.end();
 }
 

@@ -1,12 +1,13 @@
 #include "glyphen.h"
+#include "UGrafikK.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-const QColor Rot{255, 0, 0};
-const QColor Blau{0, 0, 255};
+using Farbe::Blau;
+using Farbe::Rot;
 
 QPixmap LeeresBild(int seite)
 {

@@ -22,8 +22,8 @@ void Starte(TForm1& form)
     s.n = 0;
     form.LabelN->setText(ZaehlerText(s.n));
     form.KosNeu();
-    TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax);
-    ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.xmin, s.xmax, s.ymin, s.ymax));
+    TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.Ansicht());
+    ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.Ansicht()));
     form.BeschreibeBahnpunkt(s.zD.Re, s.zD.Im);
 }
 
@@ -40,8 +40,8 @@ void ZeichneSchritt(TForm1& form, long double x, long double y)
 {
     const TArbeitsstand& s = form.Stand();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Gruen);
-    ZeichenCanvas->LineTo(PixelPunkt(x, y, s.xmin, s.xmax, s.ymin, s.ymax));
-    TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
+    ZeichenCanvas->LineTo(PixelPunkt(x, y, s.Ansicht()));
+    TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.Ansicht());
     form.BeschreibeBahnpunkt(x, y);
 }
 
@@ -53,24 +53,18 @@ std::int32_t Naechstes(std::int32_t n)
 
 }  // namespace
 
-void TForm1::ZeichnePunkt(int r,
-    QColor farbe,
-    long double x,
-    long double y,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax)
+void TForm1::ZeichnePunkt(
+    int r, QColor farbe, long double x, long double y, const TAnsicht& ansicht)
 {
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);
     canvas.SetzeStiftStil(Qt::SolidLine);
-    canvas.SetzePinselStil(TPinselStil::Solid);
+    canvas.SetzePinselStil(TPinselStil::Voll);
     canvas.SetzePinselFarbe(farbe);
-    const long double px = PixelX(x, xmin, xmax);
-    const long double py = PixelY(y, ymin, ymax);
+    const long double px = PixelX(x, ansicht.xmin, ansicht.xmax);
+    const long double py = PixelY(y, ansicht.ymin, ansicht.ymax);
     canvas.Ellipse(px - r, py - r, px + r + 1, py + r + 1);
-    canvas.SetzePinselStil(TPinselStil::Solid);
+    canvas.SetzePinselStil(TPinselStil::Voll);
 }
 
 void TForm1::ButtonStarteIterClick()

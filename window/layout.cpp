@@ -264,7 +264,7 @@ void TForm1::ErzeugeSteuerelemente()
     // One control a line, as in the layout table: object name, left, top,
     // width, height, text, font, colour.
     // clang-format off
-    const QColor rot(255, 0, 0), blau(0, 0, 255);
+    const QColor rot = Farbe::Rot, blau = Farbe::Blau;
     const QString punkt = QStringLiteral("• ");
 
     Label5 = NeuesLabel(this, "Label5", 328, 8, 257, 19, QStringLiteral("Rechnen mit komplexen Zahlen"),

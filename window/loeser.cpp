@@ -21,14 +21,8 @@ QString Zeile(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void TForm1::ZeichneKreis(QColor farbe,
-    long double xm,
-    long double ym,
-    long double r,
-    long double xmin,
-    long double xmax,
-    long double ymin,
-    long double ymax)
+void TForm1::ZeichneKreis(
+    QColor farbe, long double xm, long double ym, long double r, const TAnsicht& ansicht)
 {
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);
@@ -36,12 +30,13 @@ void TForm1::ZeichneKreis(QColor farbe,
     canvas.SetzePinselStil(TPinselStil::Klar);
     // The lower-left corner of the world square first; the surface takes
     // the corners in either order.
-    const int x1 = PixelX(Real::Sub(xm, r), xmin, xmax);
-    const int y1 = PixelY(Real::Sub(ym, r), ymin, ymax);
-    const int x2 = PixelX(Real::Add(xm, r), xmin, xmax);
-    const int y2 = PixelY(Real::Add(ym, r), ymin, ymax);
+    const TAnsicht& a = ansicht;
+    const int x1 = PixelX(Real::Sub(xm, r), a.xmin, a.xmax);
+    const int y1 = PixelY(Real::Sub(ym, r), a.ymin, a.ymax);
+    const int x2 = PixelX(Real::Add(xm, r), a.xmin, a.xmax);
+    const int y2 = PixelY(Real::Add(ym, r), a.ymin, a.ymax);
     canvas.Ellipse(x1, y1, x2, y2);
-    canvas.SetzePinselStil(TPinselStil::Solid);
+    canvas.SetzePinselStil(TPinselStil::Voll);
 }
 
 void TForm1::ButtonGleichungLoesenClick()
@@ -69,7 +64,7 @@ void TForm1::ButtonGleichungLoesenClick()
         if (R != 0.0L)
             s.QuadratUmNull(R);
         KosNeu();
-        ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.xmin, s.xmax, s.ymin, s.ymax);
+        ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.Ansicht());
 
         QFont schrift = Memo1->font();  // keeps the bold of its group box
         schrift.setFamily(Schriften::Familie(QStringLiteral("Courier New")));
@@ -89,7 +84,7 @@ void TForm1::ButtonGleichungLoesenClick()
             const TKomplex& wurzel = s.wurzeln[static_cast<std::size_t>(k)];
             const long double x = wurzel.Re;
             const long double y = wurzel.Im;
-            ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.xmin, s.xmax, s.ymin, s.ymax);
+            ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.Ansicht());
             if (CheckBoxVerbindeOP->isChecked()) {
                 ZeichenCanvas->MoveTo(PixelX(0.0L, s.xmin, s.xmax), PixelY(0.0L, s.ymin, s.ymax));
                 ZeichenCanvas->SetzeStiftFarbe(Farbe::Grau);
@@ -98,8 +93,7 @@ void TForm1::ButtonGleichungLoesenClick()
             Memo1->appendPlainText(Zeile("x" + GanzZuText(k) + luecke + "=" + KZuText(wurzel, 8)));
         }
         if (CheckBoxZ2Zeichnen->isChecked())
-            ZeichnePunkt(
-                Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.xmin, s.xmax, s.ymin, s.ymax);
+            ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.Ansicht());
         BeschreibeWurzeln(radius, winkel);
     });
 }

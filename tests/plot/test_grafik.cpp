@@ -109,7 +109,7 @@ private slots:
     {
         canvas->SetzeStiftFarbe(Qt::green);
         canvas->SetzeStiftStil(Qt::DashLine);
-        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         canvas->SetzeSchriftGroesse(20);
         canvas->TextOut(10, 10, QStringLiteral("Re"));
         canvas->SetzeStiftBreite(3);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(canvas->StiftFarbe(), Farbe::Weiss);
         QCOMPARE(canvas->StiftStil(), Qt::SolidLine);
         QCOMPARE(canvas->PinselFarbe(), Farbe::Weiss);
-        QVERIFY(canvas->PinselStil() == TPinselStil::Solid);
+        QVERIFY(canvas->PinselStil() == TPinselStil::Voll);
         // Nothing else changes.
         QCOMPARE(canvas->StiftBreite(), 3);
         QCOMPARE(canvas->SchriftGroesse(), 20);
@@ -219,7 +219,7 @@ private slots:
         const int py = 120;
         canvas->SetzeStiftFarbe(Farbe::Rot);
         canvas->SetzePinselFarbe(Farbe::Rot);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         canvas->MoveTo(7, 9);
         if (umgekehrt)
             canvas->Ellipse(px + r + 1, py + r + 1, px - r, py - r);
@@ -270,7 +270,7 @@ private slots:
     void pfeilX()
     {
         canvas->MoveTo(3, 3);
-        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         for (int x = 0; x <= 379; ++x)
             QCOMPARE(canvas->Pixel(x, 190), Schwarz);
         for (int x = 0; x <= 366; ++x) {
@@ -302,7 +302,7 @@ private slots:
 
     void pfeilY()
     {
-        ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         for (int y = 0; y <= 379; ++y)
             QCOMPARE(canvas->Pixel(190, y), Schwarz);
         for (int y = 13; y <= 379; ++y) {
@@ -321,7 +321,7 @@ private slots:
     void pfeilHinterlaesstZustand()
     {
         canvas->SetzeStiftBreite(4);
-        ZeichnePfeilX(20, 300, 100, Farbe::Blau, 2, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilX(20, 300, 100, Farbe::Blau, 2, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         QCOMPARE(canvas->StiftFarbe(), Farbe::Blau);
         QCOMPARE(canvas->StiftStil(), Qt::SolidLine);
         QCOMPARE(canvas->StiftBreite(), 1);
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(canvas->Pixel(100, 99), Blau);
         QCOMPARE(canvas->Pixel(100, 100), Blau);
 
-        ZeichnePfeilY(50, 300, 20, Farbe::Rot, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilY(50, 300, 20, Farbe::Rot, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         QVERIFY(canvas->Position().x == 50.0L);
         QVERIFY(canvas->Position().y == 32.0L);
         QCOMPARE(canvas->PinselFarbe(), Farbe::Rot);
@@ -365,7 +365,7 @@ private slots:
 
         LoescheCanvas(Farbe::Rot);
         canvas->SetzePinselFarbe(Farbe::Schwarz);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         canvas->TextOut(100, 50, text);
         QVERIFY(canvas->Position().x == 100.0L + masse.width());
         QVERIFY(canvas->Position().y == 50.0L);
@@ -512,7 +512,7 @@ private slots:
     {
         QFETCH(long double, x);
         QFETCH(long double, y);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         canvas->Ellipse(x - 2, y - 2, x + 3, y + 3);
         QVERIFY(AllesWeiss(canvas->Bild()));
         canvas->TextOut(x, y, QStringLiteral("fern"));
@@ -524,7 +524,7 @@ private slots:
     {
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         canvas->SetzePinselFarbe(Farbe::Schwarz);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         canvas->Polygon(
             QVector<TPixelPunkt>{P(190, 190), P(190 + 3e22L, 190), P(190, 190 + 3e22L)});
         const Pixelmenge tinte = Tinte(canvas->Bild());
@@ -541,7 +541,7 @@ private slots:
     {
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         canvas->SetzePinselFarbe(Farbe::Rot);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         const long double r = 1e9L;
         canvas->Ellipse(190 - r, 190, 190 + r + 1, 190 + 2 * r + 1);
         for (int x = 0; x < 380; ++x) {
@@ -560,7 +560,7 @@ private slots:
         TPaintBox box;
         InitCanvas(box.Canvas());
         LoescheCanvas(Farbe::Weiss);
-        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         QCOMPARE(box.size(), QSize(380, 380));
         const QImage vorher = box.Canvas().Bild();
         QImage gezeigt = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -589,8 +589,8 @@ private slots:
             QCOMPARE(QGuiApplication::clipboard()->image().size(), rechteck.size());
             meldungen << QString::fromStdString(text);
         });
-        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
-        ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Solid, 12, 4);
+        ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
+        ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         canvas->SetzeStiftFarbe(Farbe::Gruen);
         canvas->MoveTo(20, 30);
         canvas->LineTo(70, 60);

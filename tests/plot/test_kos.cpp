@@ -23,11 +23,13 @@ namespace {
 
 using Pixelmenge = std::set<std::pair<int, int>>;
 
-struct TAnsicht {
+// A view with its tick spacings.
+struct TFall {
     long double xmin, xmax, ymin, ymax, xscl, yscl;
+    TAnsicht Ansicht() const { return {xmin, xmax, ymin, ymax}; }
 };
 
-constexpr TAnsicht Start{-2, 2, -2, 2, 0.5L, 0.5L};
+constexpr TFall Start{-2, 2, -2, 2, 0.5L, 0.5L};
 
 // A label or name as the coordinate system draws it, alone at (20, 20):
 // its ink relative to the top-left corner, and its extent.
@@ -83,7 +85,7 @@ QString FehlerVon(const std::function<void()>& tu)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TAnsicht)
+Q_DECLARE_METATYPE(TFall)
 
 class TestKos : public QObject {
     Q_OBJECT
@@ -91,16 +93,13 @@ class TestKos : public QObject {
     std::unique_ptr<TCanvas> canvas;
 
     // What KosNeu does: clear, then the coordinate system with the names.
-    void Kos(const TAnsicht& a, bool teilung = true, bool raster = false)
+    void Kos(const TFall& a, bool teilung = true, bool raster = false)
     {
         LoescheCanvas(Farbe::Weiss);
         ZeichneKos(8,
             teilung,
             raster,
-            a.xmin,
-            a.xmax,
-            a.ymin,
-            a.ymax,
+            a.Ansicht(),
             a.xscl,
             a.yscl,
             QStringLiteral("Re"),
@@ -180,7 +179,7 @@ private slots:
             PixelLageX(LDBL_MAX / 2, 0, 1e-10L) == std::numeric_limits<long double>::infinity());
         QVERIFY(
             PixelLageY(LDBL_MAX / 2, 0, 1e-10L) == -std::numeric_limits<long double>::infinity());
-        const TPixelPunkt p = PixelPunkt(0, 0, -2, 2, -2, 2);
+        const TPixelPunkt p = PixelPunkt(0, 0, Start.Ansicht());
         QVERIFY(p.x == 190 && p.y == 190);
     }
 
@@ -376,9 +375,9 @@ private slots:
         canvas->SetzeSchriftFett(false);
         canvas->SetzeSchriftFarbe(Farbe::Rot);
         canvas->SetzePinselFarbe(Farbe::Blau);
-        canvas->SetzePinselStil(TPinselStil::Solid);
+        canvas->SetzePinselStil(TPinselStil::Voll);
         ZeichneKos(
-            8, true, true, -2, 2, -2, 2, 0.5L, 0.5L, QStringLiteral("Re"), QStringLiteral("Im"));
+            8, true, true, Start.Ansicht(), 0.5L, 0.5L, QStringLiteral("Re"), QStringLiteral("Im"));
 
         QCOMPARE(canvas->StiftFarbe(), Farbe::Gruen);
         QCOMPARE(canvas->StiftBreite(), 3);
@@ -397,109 +396,154 @@ private slots:
         QVERIFY(canvas->Position().y == 47 - halbeHoehe);
     }
 
-    // Tick labels never touch: a label whose ink comes closer than two blank
-    // pixels to a label already drawn, on either axis, is left out; its tick
-    // stays. The picture is drawn again here tick by tick in the order of
-    // ZeichneTeilung, each label with ZeichneBeschriftung and its ink read from the
-    // label drawn alone; where no labels collide that is every label.
-    void beschriftungenBeruehrenSichNie_data()
+    // Tick labels as a scale: where the labels of every tick would come
+    // closer than 4 blank pixels, each axis labels every k-th tick only, k
+    // the smallest of 2, 5, 10, 20, 50, ... that keeps 4 blank pixels between
+    // neighbours; the labels are the multiples of k times the spacing. Each
+    // row gives the view, k of each axis and the labels drawn on the surface.
+    // The picture is then drawn again tick by tick in the order of
+    // ZeichneTeilung, with ZeichneBeschriftung for the labels of the row
+    // only, and must be the same; and neighbouring labels, measured from the
+    // label drawn alone, keep 4 blank pixels.
+    void beschriftungAlsSkala_data()
     {
-        QTest::addColumn<TAnsicht>("ansicht");
+        QTest::addColumn<TFall>("fall");
         QTest::addColumn<bool>("raster");
-        QTest::addColumn<bool>("ausgeduennt");
-        QTest::newRow("Startansicht") << Start << false << false;
-        QTest::newRow("Startansicht mit Raster") << Start << true << false;
-        QTest::newRow("Ansicht 1..3") << TAnsicht{1, 3, -2, 2, 0.5L, 0.5L} << false << false;
-        QTest::newRow("-4..4, Abstand 1") << TAnsicht{-4, 4, -4, 4, 1, 1} << false << false;
-        // Labels 6 to 7 pixels apart: all stay.
+        QTest::addColumn<int>("xSchritt");
+        QTest::addColumn<int>("ySchritt");
+        QTest::addColumn<QString>("xTexte");
+        QTest::addColumn<QString>("yTexte");
+        // In drawing order: the negative run outwards, then the positive one.
+        const QString start = QStringLiteral("-0,5 -1,0 -1,5 0,5 1,0 1,5");
+        QTest::newRow("Startansicht") << Start << false << 1 << 1 << start << start;
+        QTest::newRow("Startansicht mit Raster") << Start << true << 1 << 1 << start << start;
+        QTest::newRow("Ansicht 1..3")
+            << TFall{1, 3, -2, 2, 0.5L, 0.5L} << false << 1 << 1 << "1,0 1,5 2,0 2,5"
+            << "";
+        const QString ganze = QStringLiteral("-1,0 -2,0 -3,0 1,0 2,0 3,0");
+        QTest::newRow("-4..4, Abstand 1")
+            << TFall{-4, 4, -4, 4, 1, 1} << false << 1 << 1 << ganze << ganze;
+        // Labels 23,6 pixels apart, "-3,5" 19 wide: 4 blank pixels and more.
+        const QString halbe =
+            QStringLiteral("-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5");
         QTest::newRow("einmal herausgezoomt: -4..4, Abstand 0,5")
-            << TAnsicht{-4, 4, -4, 4, 0.5L, 0.5L} << false << false;
+            << TFall{-4, 4, -4, 4, 0.5L, 0.5L} << false << 1 << 1 << halbe << halbe;
+        // Ticks 20 pixels apart: the x labels, 17 pixels of ink, would keep
+        // only 2 blank pixels and take every 2nd tick; the y labels, 10 high,
+        // keep 10 and stay. Each axis chooses its own k.
+        QTest::newRow("-4,7..4,7, Abstand 0,5")
+            << TFall{-4.7L, 4.7L, -4.7L, 4.7L, 0.5L, 0.5L} << false << 2 << 1
+            << "-1,0 -2,0 -3,0 -4,0 1,0 2,0 3,0 4,0"
+            << "-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 -4,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0";
+        // "-0,25" left of the vertical axis would touch "-0,5" under the
+        // horizontal one and is left out; its tick stays.
+        QTest::newRow("-3..3, Abstand 0,25")
+            << TFall{-3, 3, -3, 3, 0.25L, 0.25L} << false << 2 << 1
+            << "-0,5 -1,0 -1,5 -2,0 -2,5 0,5 1,0 1,5 2,0 2,5"
+            << "-0,5 -0,75 -1,0 -1,25 -1,5 -1,75 -2,0 -2,25 -2,5 -2,75 "
+               "0,25 0,5 0,75 1,0 1,25 1,5 1,75 2,0 2,25 2,5 2,75";
+        const QString jedeZweite =
+            QStringLiteral("-1,0 -2,0 -3,0 -4,0 -5,0 -6,0 -7,0 1,0 2,0 3,0 4,0 5,0 6,0 7,0");
         QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")
-            << TAnsicht{-8, 8, -8, 8, 0.5L, 0.5L} << false << true;
+            << TFall{-8, 8, -8, 8, 0.5L, 0.5L} << false << 2 << 2 << jedeZweite << jedeZweite;
+        // Ticks 9,5 pixels apart: the x labels need k = 5, the lower y labels 2.
+        const QString zehntelX = QStringLiteral("-0,5 -1,0 -1,5 0,5 1,0 1,5");
+        const QString zehntelY = QStringLiteral("-0,2 -0,4 -0,6 -0,8 -1,0 -1,2 -1,4 -1,6 -1,8 "
+                                                "0,2 0,4 0,6 0,8 1,0 1,2 1,4 1,6 1,8");
         QTest::newRow("Startansicht mit Abstand 0,1")
-            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << false << true;
+            << TFall{-2, 2, -2, 2, 0.1L, 0.1L} << false << 5 << 2 << zehntelX << zehntelY;
         QTest::newRow("Startansicht mit Abstand 0,1 und Raster")
-            << TAnsicht{-2, 2, -2, 2, 0.1L, 0.1L} << true << true;
+            << TFall{-2, 2, -2, 2, 0.1L, 0.1L} << true << 5 << 2 << zehntelX << zehntelY;
+        // Ticks half a pixel apart; the labels are multiples of k times the
+        // spacing 2/380,5, as the run accumulates them.
         QTest::newRow("dichteste Teilung")
-            << TAnsicht{-2, 2, -2, 2, 2 / 380.5L, 2 / 380.5L} << true << true;
+            << TFall{-2, 2, -2, 2, 2 / 380.5L, 2 / 380.5L} << true << 200 << 50
+            << "-1,05124835742444 1,05124835742444"
+            << "-0,26281208935611 -0,525624178712221 -0,788436268068331 -1,05124835742444 "
+               "-1,31406044678055 -1,57687253613666 -1,83968462549277 0,26281208935611 "
+               "0,525624178712221 0,788436268068331 1,05124835742444 1,31406044678055 "
+               "1,57687253613666 1,83968462549277";
+        // The y axis lies off the surface; the x labels are the multiples of
+        // 0,05 from 0,3 on.
         QTest::newRow("verschoben: 0,3..0,7, Abstand 0,01")
-            << TAnsicht{0.3L, 0.7L, -0.2L, 0.2L, 0.01L, 0.01L} << false << true;
+            << TFall{0.3L, 0.7L, -0.2L, 0.2L, 0.01L, 0.01L} << false << 5 << 1
+            << "0,3 0,35 0,4 0,45 0,5 0,55 0,6 0,65"
+            << "";
     }
 
-    void beschriftungenBeruehrenSichNie()
+    void beschriftungAlsSkala()
     {
-        QFETCH(TAnsicht, ansicht);
+        QFETCH(TFall, fall);
         QFETCH(bool, raster);
-        QFETCH(bool, ausgeduennt);
-        const TAnsicht& a = ansicht;
+        QFETCH(int, xSchritt);
+        QFETCH(int, ySchritt);
+        QFETCH(QString, xTexte);
+        QFETCH(QString, yTexte);
+        const TFall& a = fall;
         Kos(a, false, raster);
-        canvas->SetzeSchriftName(QStringLiteral("Arial"));
+        canvas->SetzeSchriftName(PlotSchrift);
         canvas->SetzeSchriftGroesse(8);
         canvas->SetzeSchriftFett(true);
         canvas->SetzeSchriftFarbe(Farbe::Schwarz);
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
+        const TBeschriftungsplan plan = PlaneBeschriftung(a.Ansicht(), a.xscl, a.yscl);
+        QCOMPARE(plan.xSchritt, xSchritt);
+        QCOMPARE(plan.ySchritt, ySchritt);
+        QCOMPARE(plan.xTexte.join(QLatin1Char(' ')), xTexte);
+        QCOMPARE(plan.yTexte.join(QLatin1Char(' ')), yTexte);
+
+        const QStringList xErwartet = xTexte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList yErwartet = yTexte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QRect flaeche(0, 0, 380, 380);
-        int weggelassen = 0;
-        int gezeichnet = 0;
-        QList<QRect> gezeichneteTinte;
-        auto beschrifte = [&](int c, int r, bool horizontal, long double t) {
+        QList<QRect> xTinte, yTinte;
+        auto strich = [&](bool horizontal, long long nummer, long double t) {
+            const int c = horizontal ? PixelX(t, a.xmin, a.xmax) : PixelX(0, a.xmin, a.xmax);
+            const int r = horizontal ? PixelY(0, a.ymin, a.ymax) : PixelY(t, a.ymin, a.ymax);
+            canvas->MoveTo(horizontal ? c : c - 3, horizontal ? r - 3 : r);
+            canvas->LineTo(horizontal ? c : c + 3, horizontal ? r + 3 : r);
             QString text = QString::fromStdString(ZahlZuText(t));
             if (!text.contains(','))
                 text += QStringLiteral(",0");
+            if (nummer % (horizontal ? xSchritt : ySchritt) != 0 ||
+                !(horizontal ? xErwartet : yErwartet).contains(text))
+                return;
+            ZeichneBeschriftung(c, r, horizontal, t);
             QSize masse;
             QRect tinte;
             for (const auto& [x, y] : Schriftbild(text, masse))
                 tinte |= QRect(x, y, 1, 1);
             tinte.translate(horizontal ? c - masse.width() / 2 : c - masse.width() - 8,
                 horizontal ? r + 5 : r - masse.height() / 2);
-            // Blank pixels between two boxes, across and along.
-            auto luecke = [](int a0, int a1, int b0, int b1) {
-                return std::max(b0 - a1, a0 - b1) - 1;
-            };
-            const bool zuNah = tinte.intersects(flaeche) &&
-                std::any_of(
-                    gezeichneteTinte.cbegin(), gezeichneteTinte.cend(), [&](const QRect& k) {
-                        return luecke(tinte.left(), tinte.right(), k.left(), k.right()) < 2 &&
-                            luecke(tinte.top(), tinte.bottom(), k.top(), k.bottom()) < 2;
-                    });
-            if (zuNah) {
-                ++weggelassen;
-                return;
-            }
-            ZeichneBeschriftung(c, r, horizontal, t);
-            if (tinte.intersects(flaeche)) {
-                gezeichneteTinte << tinte;
-                ++gezeichnet;
-            }
+            if (tinte.intersects(flaeche))
+                (horizontal ? xTinte : yTinte) << tinte;
         };
-        auto xStrich = [&](long double t) {
-            const int c = PixelX(t, a.xmin, a.xmax);
-            const int r = PixelY(0, a.ymin, a.ymax);
-            canvas->MoveTo(c, r - 3);
-            canvas->LineTo(c, r + 3);
-            beschrifte(c, r, true, t);
-        };
-        auto yStrich = [&](long double t) {
-            const int c = PixelX(0, a.xmin, a.xmax);
-            const int r = PixelY(t, a.ymin, a.ymax);
-            canvas->MoveTo(c - 3, r);
-            canvas->LineTo(c + 3, r);
-            beschrifte(c, r, false, t);
-        };
+        long long n = -1;
         for (long double t = -a.xscl; t > a.xmin; t -= a.xscl)
-            xStrich(t);
+            strich(true, n--, t);
+        n = 1;
         for (long double t = a.xscl; t < WeltX(369, a.xmin, a.xmax); t += a.xscl)
-            xStrich(t);
+            strich(true, n++, t);
+        n = -1;
         for (long double t = -a.yscl; t > a.ymin; t -= a.yscl)
-            yStrich(t);
+            strich(false, n--, t);
+        n = 1;
         for (long double t = a.yscl; t < WeltY(12, a.ymin, a.ymax); t += a.yscl)
-            yStrich(t);
+            strich(false, n++, t);
         const QImage nachgezeichnet = Bild().copy();
 
         Kos(a, true, raster);
         QCOMPARE(Bild(), nachgezeichnet);
-        QVERIFY(gezeichnet > 0);
-        QCOMPARE(weggelassen > 0, ausgeduennt);
+        // Blank pixels between neighbours along their axis.
+        for (bool horizontal : {true, false}) {
+            QList<QRect> tinte = horizontal ? xTinte : yTinte;
+            QCOMPARE(tinte.size(), (horizontal ? xErwartet : yErwartet).size());
+            std::sort(tinte.begin(), tinte.end(), [&](const QRect& p, const QRect& q) {
+                return horizontal ? p.left() < q.left() : p.top() < q.top();
+            });
+            for (qsizetype i = 1; i < tinte.size(); ++i)
+                QVERIFY(horizontal ? tinte[i].left() - tinte[i - 1].right() - 1 >= 4
+                                   : tinte[i].top() - tinte[i - 1].bottom() - 1 >= 4);
+        }
     }
 
     // Runs that would put more lines on the surface than it has pixels
@@ -507,24 +551,23 @@ private slots:
     // one drawn without ticks and grid.
     void zuDichteTeilungWirdWeggelassen_data()
     {
-        QTest::addColumn<TAnsicht>("ansicht");
+        QTest::addColumn<TFall>("ansicht");
         QTest::addColumn<bool>("raster");
-        QTest::newRow("Abstand 1E-9") << TAnsicht{-2, 2, -2, 2, 1e-9L, 1e-9L} << false;
-        QTest::newRow("Abstand 1E-9 mit Raster") << TAnsicht{-2, 2, -2, 2, 1e-9L, 1e-9L} << true;
+        QTest::newRow("Abstand 1E-9") << TFall{-2, 2, -2, 2, 1e-9L, 1e-9L} << false;
+        QTest::newRow("Abstand 1E-9 mit Raster") << TFall{-2, 2, -2, 2, 1e-9L, 1e-9L} << true;
         QTest::newRow("Ansicht 2,3E9")
-            << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
+            << TFall{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << false;
         QTest::newRow("Ansicht 2,3E9 mit Raster")
-            << TAnsicht{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
+            << TFall{-2.3e9L, 2.3e9L, -2.3e9L, 2.3e9L, 0.5L, 0.5L} << true;
         // The run from 0 to the view would take 2E15 steps; unbounded, the
         // drawing would never end.
-        QTest::newRow("fern vom Ursprung")
-            << TAnsicht{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
-        QTest::newRow("Abstand 0") << TAnsicht{-2, 2, -2, 2, 0, 0} << true;
+        QTest::newRow("fern vom Ursprung") << TFall{1e15L, 1e15L + 4, -2, 2, 0.5L, 0.5L} << false;
+        QTest::newRow("Abstand 0") << TFall{-2, 2, -2, 2, 0, 0} << true;
     }
 
     void zuDichteTeilungWirdWeggelassen()
     {
-        QFETCH(TAnsicht, ansicht);
+        QFETCH(TFall, ansicht);
         QFETCH(bool, raster);
         Kos(ansicht, false, false);
         const QImage ohne = Bild().copy();
@@ -609,15 +652,15 @@ private slots:
     {
         Kos(Start);
         long double z = 0;
-        canvas->MoveTo(PixelPunkt(z, 0, -2, 2, -2, 2));
+        canvas->MoveTo(PixelPunkt(z, 0, Start.Ansicht()));
         for (int n = 1; n <= 12; ++n) {
             z = z * z + 1;
-            const TPixelPunkt p = PixelPunkt(z, 0, -2, 2, -2, 2);
+            const TPixelPunkt p = PixelPunkt(z, 0, Start.Ansicht());
             canvas->SetzeStiftFarbe(Farbe::Gruen);
             canvas->LineTo(p);
             canvas->SetzeStiftFarbe(Farbe::Rot);
             canvas->SetzePinselFarbe(Farbe::Rot);
-            canvas->SetzePinselStil(TPinselStil::Solid);
+            canvas->SetzePinselStil(TPinselStil::Voll);
             canvas->Ellipse(p.x - 1, p.y - 1, p.x + 2, p.y + 2);
         }
         QVERIFY(z > 1e22L);
@@ -629,7 +672,7 @@ private slots:
         Kos(Start);
         canvas->SetzeStiftFarbe(Farbe::Gruen);
         canvas->MoveTo(190, 190);
-        canvas->LineTo(PixelPunkt(1.2e20L, 0.4e20L, -2, 2, -2, 2));
+        canvas->LineTo(PixelPunkt(1.2e20L, 0.4e20L, Start.Ansicht()));
         QVERIFY(canvas->Position().x > 1e22L);
         for (int x = 191; x < 380; ++x)
             QCOMPARE(

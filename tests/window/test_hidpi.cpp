@@ -1,6 +1,7 @@
 // A screen scaled by 2: the window keeps its logical size and scales as a
-// whole; every pixel of the plot becomes a sharp 2 × 2 block of exactly its
-// colour, and the clipboard picture stays 380 × 380.
+// whole; the plot shows its drawing replayed at 2, at the screen's own
+// resolution, an orbit step adds only its line and dot, and the clipboard
+// picture stays the 380 × 380 raster.
 #include "VelorinU.h"
 #include "fensterort.h"
 #include "kastenprotokoll.h"
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QToolTip>
 
@@ -53,8 +53,10 @@ private slots:
     }
 
     // Each plot picture, after the command that drew it: the screen shows
-    // every image pixel as a block of exactly its colour, no blends.
-    void ScharfeBloecke_data()
+    // the drawing replayed at 2, not the raster enlarged. The enlarged raster
+    // is uniform in every 2 × 2 block; the labels drawn at the screen's
+    // resolution are not.
+    void BildschirmZeigtWiedergabe_data()
     {
         QTest::addColumn<QString>("befehl");
         QTest::newRow("Koordinatensystem") << "";
@@ -63,7 +65,7 @@ private slots:
         QTest::newRow("Bahn") << "Iteriere";
     }
 
-    void ScharfeBloecke()
+    void BildschirmZeigtWiedergabe()
     {
         QFETCH(QString, befehl);
         if (befehl == QLatin1String("Raster")) {
@@ -78,29 +80,39 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 form->ButtonIteriere->click();
         }
-        const QImage bild = form->PaintBox1->Canvas().Bild().convertToFormat(QImage::Format_RGB32);
         const QImage schirm = Bildschirm();
-        QCOMPARE(schirm.size(), bild.size() * Faktor);
+        QCOMPARE(schirm.size(), QSize(380, 380) * Faktor);
+        TSchirmbild neu;
+        QImage wiedergabe = neu.Bild(form->PaintBox1->Canvas(), Faktor);
+        wiedergabe.setDevicePixelRatio(Faktor);
+        QCOMPARE(schirm, wiedergabe.convertToFormat(QImage::Format_RGB32));
 
-        QSet<QRgb> bildfarben;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                bildfarben.insert(Farbwert(bild, x, y));
-        for (int y = 0; y < schirm.height(); ++y)
-            for (int x = 0; x < schirm.width(); ++x) {
-                const QRgb soll = Farbwert(bild, x / Faktor, y / Faktor);
-                if (Farbwert(schirm, x, y) != soll)
-                    QFAIL(qPrintable(
-                        QStringLiteral("Bildschirmpixel (%1, %2) ist %3, das Bildpixel %4")
-                            .arg(x)
-                            .arg(y)
-                            .arg(Farbwert(schirm, x, y), 8, 16, QLatin1Char('0'))
-                            .arg(soll, 8, 16, QLatin1Char('0'))));
+        int ungleicheBloecke = 0;
+        for (int y = 0; y < schirm.height(); y += Faktor)
+            for (int x = 0; x < schirm.width(); x += Faktor) {
+                const QRgb p = Rgb(schirm, x, y);
+                if (Rgb(schirm, x + 1, y) != p || Rgb(schirm, x, y + 1) != p ||
+                    Rgb(schirm, x + 1, y + 1) != p)
+                    ++ungleicheBloecke;
             }
-        // Nothing on the screen that the image does not hold.
-        for (int y = 0; y < schirm.height(); ++y)
-            for (int x = 0; x < schirm.width(); ++x)
-                QVERIFY(bildfarben.contains(Farbwert(schirm, x, y)));
+        QVERIFY(ungleicheBloecke > 100);
+    }
+
+    // After the first paint an orbit step replays its green line and its red
+    // dot, nothing else.
+    void IterationsschrittNurNeu()
+    {
+        form->ButtonStarteIter->click();
+        form->PaintBox1->repaint();
+        for (int i = 0; i < 3; ++i) {
+            form->ButtonIteriere->click();
+            form->PaintBox1->repaint();
+            QCOMPARE(form->PaintBox1->Schirmbild().ZuletztWiedergegeben(), std::size_t{2});
+        }
+        form->SpeedButtonGrafikReset->click();
+        form->PaintBox1->repaint();
+        QCOMPARE(form->PaintBox1->Schirmbild().ZuletztWiedergegeben(),
+            form->PaintBox1->Canvas().Schrittzahl());
     }
 
     // The horizontal axis, one black image row, becomes two black screen

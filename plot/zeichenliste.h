@@ -1,0 +1,66 @@
+// The steps drawn on a canvas since its last clear, in surface pixels with
+// their attributes, as the replay reads them.
+#pragma once
+
+#include "UGrafikK.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct TZeichenschritt {
+    enum class TArt : std::uint8_t {
+        Fuellung,  // a..d: the rectangle, left, top, right, bottom (exclusive)
+        Linie,  // a..d: the centres of the first and the last pixel
+        Ellipse,  // a..d: its box, left, top, right, bottom (exclusive)
+        Vieleck,  // corners [erstes, erstes + anzahl) of TZeichenliste::ecken
+        Text,  // a, b: the top-left corner, c, d: width and height; texte[erstes]
+    };
+    TArt art;
+    TPinselStil pinselStil;
+    Qt::PenStyle stiftStil;  // NoPen draws no outline
+    int stiftBreite;
+    QRgb stiftFarbe;  // for a text, its colour
+    QRgb pinselFarbe;
+    double a, b, c, d;
+    std::uint32_t erstes, anzahl;
+};
+
+// A step with the canvas's current pen and brush.
+inline TZeichenschritt Schritt(
+    const TCanvas& canvas, TZeichenschritt::TArt art, double a, double b, double c, double d)
+{
+    return {art,
+        canvas.PinselStil(),
+        canvas.StiftStil(),
+        canvas.StiftBreite(),
+        canvas.StiftFarbe().rgb(),
+        canvas.PinselFarbe().rgb(),
+        a,
+        b,
+        c,
+        d,
+        0,
+        0};
+}
+
+struct TTextSchritt {
+    QString text;
+    QString schriftName;
+    int punkte;
+    bool fett;
+};
+
+struct TZeichenliste {
+    std::vector<TZeichenschritt> schritte;
+    std::vector<QPointF> ecken;
+    std::vector<TTextSchritt> texte;
+    void Leere()
+    {
+        schritte.clear();
+        ecken.clear();
+        texte.clear();
+    }
+};
