@@ -1,6 +1,7 @@
 // The program: create the window, run until it is closed. Nothing is saved.
 #include "VelorinU.h"
 #include "fensterort.h"
+#include "qtdeutsch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(ausgabe);
     GibZurueckgehalteneAus(ausgabe);
 
+    LadeQtTexteDeutsch(app);
     // Ties the window to its desktop entry and icon in docks and task bars.
     app.setDesktopFileName(QStringLiteral("de.velorin.Velorin"));
     TForm1 form1;
