@@ -4,11 +4,14 @@
 #include "qtdeutsch.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -42,12 +45,34 @@ struct Nachricht {
 };
 QList<Nachricht> zurueckgehalten;
 
+// Whether one of Qt's Wayland platform modules is installed where Qt looks
+// for its modules.
+bool WaylandModulDa()
+{
+    QStringList orte{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    orte += qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& ort : std::as_const(orte))
+        if (!QDir(ort + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
 void BeimVerbinden(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art == QtFatalMsg) {
         const QString plattform = qEnvironmentVariable("QT_QPA_PLATFORM");
         const QString anzeige = qEnvironmentVariable("DISPLAY");
-        KeineOberflaeche(
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        // A Wayland desktop without Qt's Wayland module looks like no display
+        // at all; the missing package is the cause worth naming.
+        const QString ursache = !wayland.isEmpty() && !WaylandModulDa()
+            ? QStringLiteral("WAYLAND_DISPLAY=%1 ist gesetzt, aber Qts Wayland-Modul fehlt "
+                             "(Paket qt6-wayland); ")
+                  .arg(wayland)
+            : QString();
+        KeineOberflaeche(ursache +
             QStringLiteral("die Anzeige ließ sich nicht öffnen (QT_QPA_PLATFORM=%1, DISPLAY=%2).")
                 .arg(plattform, anzeige));
         std::_Exit(1);
