@@ -143,13 +143,18 @@ int main(int argc, char** argv)
     GibZurueckgehalteneAus(ausgabe);
 
     LadeQtTexteDeutsch(app);
+    // The window class the desktop entry names, whichever name started the
+    // program ("velorin" or "Velorin").
+    QCoreApplication::setApplicationName(QStringLiteral("Velorin"));
     // Ties the window to its desktop entry and icon in docks and task bars.
     app.setDesktopFileName(QStringLiteral("de.velorin.Velorin"));
     TForm1 form1;
-    PlatziereImBildschirm(form1);
     // The first frame waits for no icon: its images are decoded right after.
     auto* symbol = new SymbolNachErstemBild(&app);
     form1.installEventFilter(symbol);
-    form1.show();
+    // As it is where it fits on the screen, else scrolling inside a window
+    // of the screen's size.
+    TBildschirmplatz platz(form1);
+    platz.Zeige();
     return app.exec();
 }
