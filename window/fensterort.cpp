@@ -52,6 +52,20 @@ TFensterplatz Fensterplatz(
     return {true, QRect(platz.topLeft(), innen)};
 }
 
+namespace {
+
+// The frame as far as the platform knows it; none before it is known.
+QMargins Rahmen(const QWidget& fenster)
+{
+    const QRect aussen = fenster.frameGeometry(), innen = fenster.geometry();
+    return {innen.left() - aussen.left(),
+        innen.top() - aussen.top(),
+        aussen.right() - innen.right(),
+        aussen.bottom() - innen.bottom()};
+}
+
+}  // namespace
+
 TBildschirmplatz::TBildschirmplatz(QWidget& form) : form_(form), gewuenscht_(form.geometry()) {}
 
 TBildschirmplatz::~TBildschirmplatz()
@@ -78,17 +92,13 @@ bool TBildschirmplatz::eventFilter(QObject* objekt, QEvent* ereignis)
         switch (ereignis->type()) {
         case QEvent::Show:
         case QEvent::Move:
-        case QEvent::Resize: {
-            const QWidget& fenster = Fenster();
-            const QRect aussen = fenster.frameGeometry(), innen = fenster.geometry();
-            const QMargins rahmen(innen.left() - aussen.left(),
-                innen.top() - aussen.top(),
-                aussen.right() - innen.right(),
-                aussen.bottom() - innen.bottom());
-            if (rahmen != rahmen_)
-                Richte();
+        case QEvent::Resize:
+            // Later, not inside the window's own event: Richte may move the
+            // form into another window.
+            if (Rahmen(Fenster()) != rahmen_)
+                QMetaObject::invokeMethod(
+                    this, [this] { Richte(); }, Qt::QueuedConnection);
             break;
-        }
         default:
             break;
         }
@@ -105,11 +115,8 @@ void TBildschirmplatz::Richte()
         bildschirm = fenster.screen();
     if (!bildschirm)
         return;
-    const QRect aussen = fenster.frameGeometry(), innen = fenster.geometry();
-    rahmen_ = QMargins(innen.left() - aussen.left(),
-        innen.top() - aussen.top(),
-        aussen.right() - innen.right(),
-        aussen.bottom() - innen.bottom());
+    const QRect aussen = fenster.frameGeometry();
+    rahmen_ = Rahmen(fenster);
     const int rollbalken = fenster.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const TFensterplatz platz =
         Fensterplatz(gewuenscht_, rahmen_, bildschirm->availableGeometry(), rollbalken);

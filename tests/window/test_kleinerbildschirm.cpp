@@ -17,10 +17,12 @@
 
 namespace {
 
-// Two screens side by side: one of 1400 × 900, and one of 800 × 600 to its
-// right.
+// Three screens: one of 1400 × 900, one of 800 × 600 to its right.
 const QRect grosserBildschirm(0, 0, 1400, 900);
 const QRect kleinerBildschirm(1400, 0, 800, 600);
+// Below the large one, one exactly the form's size: the form fits until its
+// frame is counted.
+const QRect knapperBildschirm(0, 900, 980, 595);
 
 }  // namespace
 
@@ -153,6 +155,29 @@ private slots:
             QPoint(rollfenster->viewport()->width() - 1, rollfenster->viewport()->height() - 1));
     }
 
+    // The frame is known only once the window is shown: the form, shown as
+    // it is, then moves into the scrolling window, and the program goes on.
+    void RahmenErstNachDemZeigen()
+    {
+        bool letztesFensterZu = false;
+        connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] { letztesFensterZu = true; });
+        QVERIFY(Beginne(Zeigen::Nicht));
+        form->move(knapperBildschirm.topLeft());
+        platz = std::make_unique<TBildschirmplatz>(*form);
+        platz->Zeige();
+        QTRY_VERIFY(platz->Rollfenster() != nullptr);
+        QScrollArea* rollfenster = platz->Rollfenster();
+        QVERIFY(QTest::qWaitForWindowExposed(rollfenster));
+        QVERIFY(!form->isWindow());
+        QVERIFY(form->isVisible());
+        QCOMPARE(rollfenster->screen(), Bildschirm(knapperBildschirm));
+        QTRY_COMPARE(rollfenster->frameGeometry(), knapperBildschirm);
+        QVERIFY(rollfenster->verticalScrollBar()->isVisible());
+        QVERIFY(rollfenster->horizontalScrollBar()->isVisible());
+        QVERIFY(!letztesFensterZu);
+        disconnect(qApp, &QGuiApplication::lastWindowClosed, this, nullptr);
+    }
+
     // Tab brings the field it reaches into view.
     void FokusWirdSichtbar()
     {
@@ -212,7 +237,8 @@ int main(int argc, char** argv)
         return 2;
     json.write(QStringLiteral(R"({"screens": [
         {"name": "gross", "x": %1, "y": %2, "width": %3, "height": %4},
-        {"name": "klein", "x": %5, "y": %6, "width": %7, "height": %8}]})")
+        {"name": "klein", "x": %5, "y": %6, "width": %7, "height": %8},
+        {"name": "knapp", "x": %9, "y": %10, "width": %11, "height": %12}]})")
                    .arg(grosserBildschirm.x())
                    .arg(grosserBildschirm.y())
                    .arg(grosserBildschirm.width())
@@ -221,6 +247,10 @@ int main(int argc, char** argv)
                    .arg(kleinerBildschirm.y())
                    .arg(kleinerBildschirm.width())
                    .arg(kleinerBildschirm.height())
+                   .arg(knapperBildschirm.x())
+                   .arg(knapperBildschirm.y())
+                   .arg(knapperBildschirm.width())
+                   .arg(knapperBildschirm.height())
                    .toUtf8());
     json.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.toLocal8Bit());
