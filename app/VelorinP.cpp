@@ -1,13 +1,17 @@
 // The program: create the window, run until it is closed. Nothing is saved.
 #include "VelorinU.h"
 #include "fensterort.h"
+#include "qtdeutsch.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -41,12 +45,34 @@ struct Nachricht {
 };
 QList<Nachricht> zurueckgehalten;
 
+// Whether one of Qt's Wayland platform modules is installed where Qt looks
+// for its modules.
+bool WaylandModulDa()
+{
+    QStringList orte{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    orte += qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& ort : std::as_const(orte))
+        if (!QDir(ort + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland*")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    return false;
+}
+
 void BeimVerbinden(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art == QtFatalMsg) {
         const QString plattform = qEnvironmentVariable("QT_QPA_PLATFORM");
         const QString anzeige = qEnvironmentVariable("DISPLAY");
-        KeineOberflaeche(
+        const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+        // A Wayland desktop without Qt's Wayland module looks like no display
+        // at all; the missing package is the cause worth naming.
+        const QString ursache = !wayland.isEmpty() && !WaylandModulDa()
+            ? QStringLiteral("WAYLAND_DISPLAY=%1 ist gesetzt, aber Qts Wayland-Modul fehlt "
+                             "(Paket qt6-wayland); ")
+                  .arg(wayland)
+            : QString();
+        KeineOberflaeche(ursache +
             QStringLiteral("die Anzeige ließ sich nicht öffnen (QT_QPA_PLATFORM=%1, DISPLAY=%2).")
                 .arg(plattform, anzeige));
         std::_Exit(1);
@@ -116,13 +142,19 @@ int main(int argc, char** argv)
     qInstallMessageHandler(ausgabe);
     GibZurueckgehalteneAus(ausgabe);
 
+    LadeQtTexteDeutsch(app);
+    // The window class the desktop entry names, whichever name started the
+    // program ("velorin" or "Velorin").
+    QCoreApplication::setApplicationName(QStringLiteral("Velorin"));
     // Ties the window to its desktop entry and icon in docks and task bars.
     app.setDesktopFileName(QStringLiteral("de.velorin.Velorin"));
     TForm1 form1;
-    PlatziereImBildschirm(form1);
     // The first frame waits for no icon: its images are decoded right after.
     auto* symbol = new SymbolNachErstemBild(&app);
     form1.installEventFilter(symbol);
-    form1.show();
+    // As it is where it fits on the screen, else scrolling inside a window
+    // of the screen's size.
+    TBildschirmplatz platz(form1);
+    platz.Zeige();
     return app.exec();
 }

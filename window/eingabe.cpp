@@ -148,7 +148,7 @@ bool TForm1::HaeltZurueck(QObject* empfaenger, QEvent* ereignis) const
         return false;
     }
     const auto* steuerelement = static_cast<const QWidget*>(empfaenger);
-    return steuerelement != haltendesFeld_ && steuerelement->window() == this;
+    return steuerelement != haltendesFeld_ && steuerelement->window() == window();
 }
 
 // An exit is a real loss of the focus to another control of the window, not

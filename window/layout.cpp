@@ -1,6 +1,7 @@
 // The window as the user sees it: every control with its place, text, font,
 // colour and tab order, and the wiring of the handlers.
 #include "VelorinU.h"
+#include "farben.h"
 #include "glyphen.h"
 #include "rechenarten.h"
 #include "schriften.h"
@@ -227,10 +228,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Velorin V4"));
     setFixedSize(980, 595);
     move(363, 145);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(242, 251, 255));
-    palette.setColor(QPalette::Base, Qt::white);
-    setPalette(palette);
+    SetzeFensterfarben(*this);
 
     ErzeugeSteuerelemente();
     // Every control has a font of its own, so the window's font changes none
