@@ -10,8 +10,8 @@
 
 namespace {
 
-// The module lies at the same place relative to every program of the build
-// tree and to the installed program; beside the program is tried too.
+// In a build tree the module lies at the same place relative to every
+// program; the installed program has it beside itself.
 QStringList Modulorte()
 {
     const QDir programm(QCoreApplication::applicationDirPath());

@@ -90,9 +90,9 @@ private slots:
         int ungleicheBloecke = 0;
         for (int y = 0; y < schirm.height(); y += Faktor)
             for (int x = 0; x < schirm.width(); x += Faktor) {
-                const QRgb p = Rgb(schirm, x, y);
-                if (Rgb(schirm, x + 1, y) != p || Rgb(schirm, x, y + 1) != p ||
-                    Rgb(schirm, x + 1, y + 1) != p)
+                const QRgb p = Farbwert(schirm, x, y);
+                if (Farbwert(schirm, x + 1, y) != p || Farbwert(schirm, x, y + 1) != p ||
+                    Farbwert(schirm, x + 1, y + 1) != p)
                     ++ungleicheBloecke;
             }
         QVERIFY(ungleicheBloecke > 100);
