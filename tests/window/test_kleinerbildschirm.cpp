@@ -42,6 +42,22 @@ class TestKleinerBildschirm : public Fenstertest {
     // The form's own pixels, wherever it is shown.
     QImage Formbild() { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // The window on the small screen: the form scrolls inside its window,
+    // which is active.
+    bool ZeigeAufKleinemBildschirm(QScrollArea*& rollfenster)
+    {
+        if (!Beginne(Zeigen::Nicht))
+            return false;
+        form->move(kleinerBildschirm.topLeft() + QPoint(100, 0));
+        platz = std::make_unique<TBildschirmplatz>(*form);
+        platz->Zeige();
+        rollfenster = platz->Rollfenster();
+        if (!rollfenster)
+            return false;
+        rollfenster->activateWindow();
+        return QTest::qWaitForWindowActive(rollfenster);
+    }
+
 private slots:
     void cleanup()
     {
@@ -181,14 +197,8 @@ private slots:
     // Tab brings the field it reaches into view.
     void FokusWirdSichtbar()
     {
-        QVERIFY(Beginne(Zeigen::Nicht));
-        form->move(kleinerBildschirm.topLeft() + QPoint(100, 0));
-        platz = std::make_unique<TBildschirmplatz>(*form);
-        platz->Zeige();
-        QScrollArea* rollfenster = platz->Rollfenster();
-        QVERIFY(rollfenster);
-        rollfenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(rollfenster));
+        QScrollArea* rollfenster = nullptr;
+        QVERIFY(ZeigeAufKleinemBildschirm(rollfenster));
         form->Editxscl->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(form->Editxscl, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edityscl));
@@ -201,14 +211,8 @@ private slots:
     // window too: a press on a radio button meanwhile selects nothing.
     void FeldHaeltFokusImRollfenster()
     {
-        QVERIFY(Beginne(Zeigen::Nicht));
-        form->move(kleinerBildschirm.topLeft() + QPoint(100, 0));
-        platz = std::make_unique<TBildschirmplatz>(*form);
-        platz->Zeige();
-        QScrollArea* rollfenster = platz->Rollfenster();
-        QVERIFY(rollfenster);
-        rollfenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(rollfenster));
+        QScrollArea* rollfenster = nullptr;
+        QVERIFY(ZeigeAufKleinemBildschirm(rollfenster));
         form->Editz1Re->setFocus(Qt::MouseFocusReason);
         form->Editz1Re->setText(QStringLiteral("abc"));
         QTest::keyClick(form->Editz1Re, Qt::Key_Tab);
