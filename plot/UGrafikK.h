@@ -296,9 +296,14 @@ void ZeichnePfeilY(int x,
     TPinselStil fuellung,
     int laenge,
     int halbbreite);
-// The rectangle (right, bottom exclusive) of the surface as a bitmap of its
-// own, pixel for pixel; what lies beyond the surface is white. The one cut
-// of the plot for the clipboard and for saving.
+// A white bitmap at the surface's resolution, each side at most 16384.
+QImage NeueBitmap(int breite, int hoehe);
+// Copies the rectangle (right, bottom exclusive) of the surface unchanged
+// into the bitmap at (0, 0).
+void KopiereInBitmap(QImage& bitmap, int links, int oben, int rechts, int unten);
+// The rectangle of the surface as a bitmap of its own, pixel for pixel; what
+// lies beyond the surface is white. The one cut of the plot for the
+// clipboard and for saving.
 QImage GrafikAusschnitt(int links, int oben, int rechts, int unten);
 // Puts the rectangle of the surface on the clipboard, then shows
 // "Grafik im Clipboard !" through the message seam.

@@ -129,17 +129,32 @@ void ZeichnePfeilY(int x,
     ZeichenCanvas->SetzePinselStil(TPinselStil::Klar);
 }
 
-QImage GrafikAusschnitt(int links, int oben, int rechts, int unten)
+QImage NeueBitmap(int breite, int hoehe)
 {
-    QImage bild(Ausdehnung(links, rechts), Ausdehnung(oben, unten), QImage::Format_RGB32);
-    bild.setDotsPerMeterX(ZeichenCanvas->Bild().dotsPerMeterX());
-    bild.setDotsPerMeterY(ZeichenCanvas->Bild().dotsPerMeterY());
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
+    QImage bitmap(
+        std::clamp(breite, 0, 1 << 14), std::clamp(hoehe, 0, 1 << 14), QImage::Format_RGB32);
+    bitmap.setDotsPerMeterX(ZeichenCanvas->Bild().dotsPerMeterX());
+    bitmap.setDotsPerMeterY(ZeichenCanvas->Bild().dotsPerMeterY());
+    bitmap.fill(Qt::white);
+    return bitmap;
+}
+
+void KopiereInBitmap(QImage& bitmap, int links, int oben, int rechts, int unten)
+{
+    if (bitmap.isNull())
+        return;
+    const QRect ziel(0, 0, Ausdehnung(links, rechts), Ausdehnung(oben, unten));
+    QPainter maler(&bitmap);
     // The pixels go over unchanged.
     maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(QPoint(0, 0), ZeichenCanvas->Bild(), QRect(QPoint(links, oben), bild.size()));
-    return bild;
+    maler.drawImage(ziel, ZeichenCanvas->Bild(), QRect(QPoint(links, oben), ziel.size()));
+}
+
+QImage GrafikAusschnitt(int links, int oben, int rechts, int unten)
+{
+    QImage bitmap = NeueBitmap(Ausdehnung(links, rechts), Ausdehnung(oben, unten));
+    KopiereInBitmap(bitmap, links, oben, rechts, unten);
+    return bitmap;
 }
 
 void GrafikInsClipboard(int links, int oben, int rechts, int unten)
