@@ -73,8 +73,9 @@ public:
             schrift.setPointSizeF(std::max(punkte * feld.width() / noetig, punkte / 2));
         }
         maler_.setFont(schrift);
-        maler_.drawText(
-            feld, ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+        const int flaggen = static_cast<int>((ausrichtung | Qt::AlignVCenter).toInt()) |
+            Qt::TextSingleLine | Qt::TextDontClip;
+        maler_.drawText(feld, flaggen, text);
     }
 
     void Linie(qreal x1, qreal y, qreal x2) const
@@ -138,7 +139,7 @@ void Angaben(const Blatt& blatt, const TArbeitsblatt& a, qreal oben, qreal breit
     if (breiteste > blatt.Px(breite))
         fest.setPointSizeF(std::max(8 * blatt.Px(breite) / breiteste, 4.0));
     const qreal zeilenhoehe =
-        std::min(Zeilenhoehe * 0.8, (oben + PlotSeite - y) / a.wurzeln.size());
+        std::min(Zeilenhoehe * 0.8, (oben + PlotSeite - y) / static_cast<qreal>(a.wurzeln.size()));
     for (const QString& w : a.wurzeln) {
         blatt.Zeile(blatt.Feld(0, y, breite, zeilenhoehe), w, fest);
         y += zeilenhoehe;

@@ -212,8 +212,8 @@ private slots:
             QVERIFY(r.anzahl > 0 && d.anzahl > 0);
             // Where the ink starts: the raster's glyphs are hinted narrower
             // than their outlines, so the right and bottom ends may differ.
-            const int rx = r.kasten.left() * s;
-            const int ry = r.kasten.top() * s;
+            const int rx = qRound(r.kasten.left() * s);
+            const int ry = qRound(r.kasten.top() * s);
             QVERIFY2(std::abs(d.kasten.left() - rx) <= 1 && std::abs(d.kasten.top() - ry) <= 1,
                 qPrintable(QStringLiteral("%1: Tinte ab %2 %3 statt %4 %5")
                                .arg(l.text)
