@@ -16,10 +16,7 @@ TBahnprotokoll::TBahnprotokoll(TForm1& form) : QObject(&form), form_(form)
 
 TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
 {
-    // The counter's text after "n = ".
-    const QString zaehler = form_.LabelN->text();
-    const qsizetype gleich = zaehler.indexOf(QLatin1Char('='));
-    return {gleich < 0 ? zaehler : zaehler.mid(gleich + 1).trimmed(),
+    return {QString::fromStdString(GanzZuText(form_.Stand().n)),
         KomplexText(form_.EditzRe->text(), form_.EditzIm->text()),
         mitBetrag ? form_.EditZBetrag->text() : QString()};
 }

@@ -1,5 +1,7 @@
 #include "dateifehler.h"
 
+#include <QDir>
+
 #include <cerrno>
 
 namespace {
@@ -85,4 +87,9 @@ QString Dateifehler(int fehlernummer, QFileDevice::FileError art)
     if (fehlernummer == 0)
         return NachArt(art);
     return QStringLiteral("Systemfehler Nummer ") + QString::number(fehlernummer);
+}
+
+QString Angefuehrt(const QString& pfad)
+{
+    return QStringLiteral("„") + QDir::toNativeSeparators(pfad) + QStringLiteral("“");
 }

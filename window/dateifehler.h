@@ -10,3 +10,7 @@
 // it left none) and the kind of error the file reported. An error number
 // without words of its own still gives a true statement with its number.
 QString Dateifehler(int fehlernummer, QFileDevice::FileError art);
+
+// A path as the error boxes name it: in German quotation marks, with the
+// system's separators.
+QString Angefuehrt(const QString& pfad);

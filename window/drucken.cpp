@@ -1,6 +1,7 @@
 // Strg+P: the worksheet through the system's print dialog.
 #include "VelorinU.h"
 #include "arbeitsblatt.h"
+#include "dateifehler.h"
 #include "druckauftrag.h"
 
 #include <QCoreApplication>
@@ -77,8 +78,8 @@ void TForm1::ArbeitsblattDruckenClick()
         Dialoge::Drucken(auftrag);
         if (auftrag.ergebnis != TDruckergebnis::Fehlgeschlagen)
             return;
-        QString text = QStringLiteral("Das Arbeitsblatt konnte nicht auf „") +
-            QDir::toNativeSeparators(auftrag.ziel) + QStringLiteral("“ gedruckt werden");
+        QString text = QStringLiteral("Das Arbeitsblatt konnte nicht auf ") +
+            Angefuehrt(auftrag.ziel) + QStringLiteral(" gedruckt werden");
         if (!auftrag.grund.isEmpty())
             text += QStringLiteral(": ") + auftrag.grund;
         Dialoge::Fehler(Dialoge::MitPunkt(text));

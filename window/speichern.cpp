@@ -20,11 +20,6 @@ namespace {
 const QString Anwendungskennung = QStringLiteral("de.velorin.Velorin");
 const QString OrdnerSchluessel = QStringLiteral("Grafik/Ordner");
 
-QString Angefuehrt(const QString& pfad)
-{
-    return QStringLiteral("„") + QDir::toNativeSeparators(pfad) + QStringLiteral("“");
-}
-
 // Runs one step of the save; when it fails, `fehlernummer` is what it left
 // in errno, read before anything else can change it (0 when it left none).
 template <class Schritt>
