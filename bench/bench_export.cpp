@@ -46,8 +46,9 @@ void Schreibe(benchmark::State& state, TGrafikformat format)
     for (auto _ : state) {
         QBuffer ziel;
         ziel.open(QIODevice::WriteOnly);
-        if (!SchreibeGrafik(ziel, format, *form))
-            state.SkipWithError("nicht geschrieben");
+        QString grund;
+        if (!SchreibeGrafik(ziel, format, *form, grund))
+            state.SkipWithError(qPrintable(QStringLiteral("nicht geschrieben ") + grund));
         groesse = ziel.size();
     }
     state.counters["Bytes"] = static_cast<double>(groesse);

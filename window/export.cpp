@@ -2,13 +2,15 @@
 
 #include "VelorinU.h"
 #include "arbeitsblatt.h"
+#include "dateifehler.h"
+#include "modul.h"
+#include "svgauftrag.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -19,21 +21,21 @@ bool SchreibePixel(QIODevice& ziel, const char* format)
     return bild.save(&ziel, format);
 }
 
-bool SchreibeSvg(QIODevice& ziel)
+bool SchreibeSvg(QIODevice& ziel, QString& grund)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&ziel);
-    const QSize groesse(CanvasBreite(), CanvasHoehe());
-    // One surface pixel is one SVG unit at 96 dpi, the surface's own size.
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);
-    svg.setTitle(QStringLiteral("Velorin V4 – Grafik"));
-    QPainter maler;
-    if (!maler.begin(&svg))
+    const TModuleinstieg modul =
+        LadeModul(QStringLiteral(VELORIN_SVGMODUL), Svgeinstieg, QStringLiteral("Das SVG-Modul"));
+    if (!modul.einstieg) {
+        grund = modul.grund + QStringLiteral(" (") + Angefuehrt(modul.ort) + QLatin1Char(')');
         return false;
-    ZeichenCanvas->Wiedergeben(maler, 1.0);
-    return maler.end();
+    }
+    TSvgauftrag auftrag;
+    auftrag.ziel = &ziel;
+    auftrag.groesse = QSize(CanvasBreite(), CanvasHoehe());
+    auftrag.titel = QStringLiteral("Velorin V4 – Grafik");
+    auftrag.zeichne = [](QPainter& maler) { ZeichenCanvas->Wiedergeben(maler, 1.0); };
+    reinterpret_cast<TSvgeinstieg>(modul.einstieg)(&auftrag);
+    return auftrag.geschrieben;
 }
 
 bool SchreibePdf(QIODevice& ziel, const TForm1& form)
@@ -56,7 +58,7 @@ TGrafikformat FormatAusName(const QString& datei)
     return TGrafikformat::Png;
 }
 
-bool SchreibeGrafik(QIODevice& ziel, TGrafikformat format, const TForm1& form)
+bool SchreibeGrafik(QIODevice& ziel, TGrafikformat format, const TForm1& form, QString& grund)
 {
     switch (format) {
     case TGrafikformat::Png:
@@ -64,7 +66,7 @@ bool SchreibeGrafik(QIODevice& ziel, TGrafikformat format, const TForm1& form)
     case TGrafikformat::Bmp:
         return SchreibePixel(ziel, "BMP");
     case TGrafikformat::Svg:
-        return SchreibeSvg(ziel);
+        return SchreibeSvg(ziel, grund);
     case TGrafikformat::Pdf:
         return SchreibePdf(ziel, form);
     }

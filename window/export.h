@@ -27,5 +27,6 @@ TGrafikformat FormatAusName(const QString& datei);
 
 // Writes the file's content: the 380 × 380 pixels of the clipboard copy for
 // PNG and BMP, the plot as vector with its texts as text for SVG, the
-// worksheet for PDF. False when the writer failed.
-bool SchreibeGrafik(QIODevice& ziel, TGrafikformat format, const TForm1& form);
+// worksheet for PDF. False when the writer failed; `grund` then says why
+// where the file's own error does not (the SVG writer's module is missing).
+bool SchreibeGrafik(QIODevice& ziel, TGrafikformat format, const TForm1& form, QString& grund);

@@ -107,18 +107,21 @@ bool TForm1::SpeichereGrafik(const QString& datei)
     // the file's name only when it is complete: a failure leaves no file and
     // an existing one unchanged.
     QSaveFile ziel(datei);
-    QString grund;
+    QString grund, schreibgrund;
     int nummer = 0;
     if (!Gelingt([&] { return ziel.open(QIODevice::WriteOnly); }, nummer)) {
         grund = OeffnenGrund(datei, ziel, nummer);
     } else if (!Gelingt(
-                   [&] { return SchreibeGrafik(ziel, FormatAusName(datei), *this); }, nummer) ||
+                   [&] { return SchreibeGrafik(ziel, FormatAusName(datei), *this, schreibgrund); },
+                   nummer) ||
         // The rest of the buffer is written here: a write cut short while
         // commit() empties it goes unreported (QTBUG-75077), and the short
         // file would replace the old one.
         !Gelingt([&] { return ziel.flush(); }, nummer)) {
-        grund = QStringLiteral("Fehler beim Schreiben des Bildes (") +
-            Dateifehler(nummer, ziel.error()) + QStringLiteral(")");
+        grund = schreibgrund;
+        if (grund.isEmpty())
+            grund = QStringLiteral("Fehler beim Schreiben des Bildes (") +
+                Dateifehler(nummer, ziel.error()) + QStringLiteral(")");
         ziel.cancelWriting();
     } else if (!Gelingt([&] { return ziel.commit(); }, nummer)) {
         grund = QStringLiteral("Fehler beim Schreiben (") + Dateifehler(nummer, ziel.error()) +

@@ -1,0 +1,110 @@
+// The program where its modules are missing (this test program lies where
+// no module folder is): PNG still saves; an SVG save and a print each show
+// the German error box naming the file and the missing module, and leave
+// no file behind.
+#include "kastenprotokoll.h"
+
+#include "druckauftrag.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestOhneModule : public Fenstertest {
+    Q_OBJECT
+
+    QString gewaehlteDatei;
+    std::function<QString(QWidget*, const QString&)> alterDialog;
+    QTemporaryDir einstellungen;
+    std::unique_ptr<QTemporaryDir> ordner;
+
+    static QString Modulort(const QString& datei)
+    {
+        return QDir::cleanPath(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velorin/") + datei);
+    }
+
+    QStringList Inhalt() const
+    {
+        return QDir(ordner->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(einstellungen.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+        alterDialog = Dialoge::Speicherort;
+        Dialoge::Speicherort = [this](QWidget*, const QString&) { return gewaehlteDatei; };
+        // Without this the test would pass for a reason of its own.
+        for (const char* datei : {"velorin_svg.so", "velorin_druck.so"}) {
+            const QString name = QString::fromLatin1(datei);
+            QVERIFY2(!QFileInfo::exists(Modulort(name)), qPrintable(Modulort(name)));
+            QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + '/' + name));
+        }
+    }
+
+    void cleanupTestCase() { Dialoge::Speicherort = alterDialog; }
+
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner->isValid());
+        QVERIFY(Beginne(Zeigen::Nicht));
+    }
+
+    void cleanup()
+    {
+        const QString unerwartet = Beende();
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
+    }
+
+    void Speichern_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kasten");
+        QTest::newRow("PNG braucht kein Modul") << "grafik.png"
+                                                << "";
+        QTest::newRow("SVG") << "grafik.svg"
+                             << "Fehler: Die Datei „%1“ konnte nicht gespeichert werden: Das "
+                                "SVG-Modul fehlt („%2“)";
+    }
+
+    void Speichern()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kasten);
+        gewaehlteDatei = ordner->filePath(name);
+        form->GrafikSpeichernClick();
+        if (kasten.isEmpty()) {
+            QCOMPARE(protokoll->Nimm(), QStringList{});
+            QCOMPARE(Inhalt(), QStringList{name});
+            return;
+        }
+        QCOMPARE(protokoll->Nimm(),
+            QStringList{kasten.arg(QDir::toNativeSeparators(gewaehlteDatei),
+                Modulort(QStringLiteral("velorin_svg.so")))});
+        QCOMPARE(Inhalt(), QStringList{});
+    }
+
+    // The real print path: the module is looked for and its absence named.
+    void Drucken()
+    {
+        form->ArbeitsblattDruckenClick();
+        QCOMPARE(protokoll->Nimm(),
+            QStringList{QStringLiteral("Fehler: Das Arbeitsblatt konnte nicht auf „") +
+                Modulort(QStringLiteral("velorin_druck.so")) +
+                QStringLiteral("“ gedruckt werden: Das Druckmodul fehlt.")});
+    }
+};
+
+QTEST_MAIN(TestOhneModule)
+#include "test_ohne_module.moc"
