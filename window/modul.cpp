@@ -5,9 +5,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <map>
-#include <utility>
-
 namespace {
 
 // In a build tree the modules lie at the same place relative to every
@@ -21,11 +18,15 @@ QStringList Modulorte(const QString& datei)
         programm.filePath(datei)};
 }
 
-TModuleinstieg Lade(const QString& datei, const char* einstieg, const QString& name)
+}  // namespace
+
+TModuleinstieg LadeModul(const QString& datei, const char* einstieg, const QString& name)
 {
     for (const QString& ort : Modulorte(datei)) {
         if (!QFileInfo::exists(ort))
             continue;
+        // The library stays loaded when `modul` goes: QLibrary unloads only
+        // when asked to, and a second look-up finds it loaded.
         QLibrary modul(ort);
         void* adresse = reinterpret_cast<void*>(modul.resolve(einstieg));
         if (!adresse)
@@ -35,19 +36,4 @@ TModuleinstieg Lade(const QString& datei, const char* einstieg, const QString& n
         return {adresse, ort, QString()};
     }
     return {nullptr, Modulorte(datei).constFirst(), name + QStringLiteral(" fehlt")};
-}
-
-}  // namespace
-
-TModuleinstieg LadeModul(const QString& datei, const char* einstieg, const QString& name)
-{
-    // Only what loaded is kept: a module put in place later is found then.
-    static std::map<std::pair<QString, QString>, TModuleinstieg> geladen;
-    const auto schluessel = std::make_pair(datei, QString::fromLatin1(einstieg));
-    if (const auto eintrag = geladen.find(schluessel); eintrag != geladen.end())
-        return eintrag->second;
-    TModuleinstieg modul = Lade(datei, einstieg, name);
-    if (modul.einstieg)
-        geladen.emplace(schluessel, modul);
-    return modul;
 }

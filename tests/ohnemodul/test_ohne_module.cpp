@@ -3,14 +3,14 @@
 // the German error box naming the file and the missing module, and leave
 // no file behind.
 #include "kastenprotokoll.h"
+#include "modulordner.h"
+#include "testeinstellungen.h"
 
 #include "druckauftrag.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,14 +21,8 @@ class TestOhneModule : public Fenstertest {
 
     QString gewaehlteDatei;
     std::function<QString(QWidget*, const QString&)> alterDialog;
-    QTemporaryDir einstellungen;
+    Testeinstellungen einstellungen;
     std::unique_ptr<QTemporaryDir> ordner;
-
-    static QString Modulort(const QString& datei)
-    {
-        return QDir::cleanPath(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velorin/") + datei);
-    }
 
     QStringList Inhalt() const
     {
@@ -39,15 +33,13 @@ class TestOhneModule : public Fenstertest {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(einstellungen.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+        QVERIFY(einstellungen.Gueltig());
         alterDialog = Dialoge::Speicherort;
         Dialoge::Speicherort = [this](QWidget*, const QString&) { return gewaehlteDatei; };
         // Without this the test would pass for a reason of its own.
         for (const char* datei : {"velorin_svg.so", "velorin_druck.so"}) {
             const QString name = QString::fromLatin1(datei);
-            QVERIFY2(!QFileInfo::exists(Modulort(name)), qPrintable(Modulort(name)));
+            QVERIFY2(!QFileInfo::exists(ImModulordner(name)), qPrintable(ImModulordner(name)));
             QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + '/' + name));
         }
     }
@@ -91,7 +83,7 @@ private slots:
         }
         QCOMPARE(protokoll->Nimm(),
             QStringList{kasten.arg(QDir::toNativeSeparators(gewaehlteDatei),
-                Modulort(QStringLiteral("velorin_svg.so")))});
+                ImModulordner(QStringLiteral("velorin_svg.so")))});
         QCOMPARE(Inhalt(), QStringList{});
     }
 
@@ -101,7 +93,7 @@ private slots:
         form->ArbeitsblattDruckenClick();
         QCOMPARE(protokoll->Nimm(),
             QStringList{QStringLiteral("Fehler: Das Arbeitsblatt konnte nicht auf „") +
-                Modulort(QStringLiteral("velorin_druck.so")) +
+                ImModulordner(QStringLiteral("velorin_druck.so")) +
                 QStringLiteral("“ gedruckt werden: Das Druckmodul fehlt.")});
     }
 };

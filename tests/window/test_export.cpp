@@ -2,6 +2,7 @@
 // the name's ending, the SVG's texts, the worksheet's texts read back with
 // pdftotext, its pages, and the error box of a failing save or print.
 #include "kastenprotokoll.h"
+#include "testeinstellungen.h"
 
 #include "druckauftrag.h"
 
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +67,7 @@ class TestExport : public Fenstertest {
     QString gewaehlteDatei;
     std::function<QString(QWidget*, const QString&)> alterDialog;
     std::function<void(TDruckauftrag&)> alterDruck;
-    QTemporaryDir einstellungen;
+    Testeinstellungen einstellungen;
     std::unique_ptr<QTemporaryDir> ordner;
 
     QString Pfad(const QString& name) const { return ordner->filePath(name); }
@@ -105,9 +105,7 @@ class TestExport : public Fenstertest {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(einstellungen.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+        QVERIFY(einstellungen.Gueltig());
         alterDialog = Dialoge::Speicherort;
         Dialoge::Speicherort = [this](QWidget*, const QString&) { return gewaehlteDatei; };
         alterDruck = Dialoge::Drucken;

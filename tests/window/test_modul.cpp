@@ -5,18 +5,12 @@
 #include "modul.h"
 #include "svgauftrag.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "modulordner.h"
+
 #include <QTest>
 
 class TestModul : public QObject {
     Q_OBJECT
-
-    static QString ImModulordner(const QString& datei)
-    {
-        return QDir::cleanPath(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/velorin/") + datei);
-    }
 
 private slots:
     void Laden_data()
@@ -45,7 +39,7 @@ private slots:
         QFETCH(bool, gefunden);
         QFETCH(QString, grundBeginn);
         const QByteArray symbol = einstieg.toLatin1();
-        // Twice: what loaded is kept, what failed fails the same way again.
+        // Twice: a second look-up, the module now loaded, gives the same answer.
         for (int mal = 0; mal < 2; ++mal) {
             const TModuleinstieg modul = LadeModul(datei, symbol.constData(), name);
             QCOMPARE(modul.einstieg != nullptr, gefunden);

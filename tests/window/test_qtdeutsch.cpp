@@ -4,6 +4,7 @@
 // under LC_ALL=C.UTF-8 and under LC_ALL=de_DE.UTF-8.
 #include "kastenprotokoll.h"
 #include "qtdeutsch.h"
+#include "testeinstellungen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,7 +63,7 @@ class TestQtDeutsch : public Fenstertest {
     Q_OBJECT
 
     QTemporaryDir ordner;
-    QTemporaryDir einstellungen;
+    Testeinstellungen einstellungen;
 
     // Runs schritt on the modal dialog on top, every 10 ms, until schritt
     // returns true; after five seconds it stops and closes the dialogs.
@@ -90,9 +89,7 @@ class TestQtDeutsch : public Fenstertest {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(einstellungen.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+        QVERIFY(einstellungen.Gueltig());
         QVERIFY(ordner.isValid());
         // The German run really is in the German locale.
         if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))

@@ -1,6 +1,7 @@
 // Saving the plot as a picture file: the pixels, the file types, the errors,
 // the remembered folder and the plot's context menu.
 #include "kastenprotokoll.h"
+#include "testeinstellungen.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -33,7 +34,7 @@ class TestSpeichern : public Fenstertest {
     QStringList dialogOrdner;
     QString gewaehlteDatei;
     std::function<QString(QWidget*, const QString&)> alterDialog;
-    QTemporaryDir einstellungen;
+    Testeinstellungen einstellungen;
     std::unique_ptr<QTemporaryDir> ordner;
 
     QString Pfad(const QString& name) const { return ordner->filePath(name); }
@@ -71,11 +72,7 @@ private slots:
         if (qEnvironmentVariableIsSet("LC_ALL"))
             QCOMPARE(QString::fromLatin1(std::setlocale(LC_MESSAGES, nullptr)),
                 qEnvironmentVariable("LC_ALL"));
-        // Never the user's settings: every QSettings of this program goes to
-        // a folder of the test.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(einstellungen.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+        QVERIFY(einstellungen.Gueltig());
         alterDialog = Dialoge::Speicherort;
         Dialoge::Speicherort = [this](QWidget* eltern, const QString& start) {
             if (!eltern || eltern->window() != form.get())
@@ -91,7 +88,7 @@ private slots:
     {
         ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(ordner->isValid());
-        QFile::remove(einstellungen.filePath(QStringLiteral("de.velorin.Velorin.conf")));
+        QFile::remove(einstellungen.Datei(QStringLiteral("de.velorin.Velorin.conf")));
         dialogOrdner.clear();
         gewaehlteDatei.clear();
         QVERIFY(Beginne(Zeigen::Sichtbar));
@@ -293,7 +290,7 @@ private slots:
             (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                 ordner->path(),
                 ordner->path()}));
-        QVERIFY(QFile::exists(einstellungen.filePath(QStringLiteral("de.velorin.Velorin.conf"))));
+        QVERIFY(QFile::exists(einstellungen.Datei(QStringLiteral("de.velorin.Velorin.conf"))));
     }
 
     // The dialog itself: a save dialog of the window, in the folder given,
