@@ -12,8 +12,9 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-// Longer exact texts would not fit the window's line; the decimal replaces them.
-constexpr std::size_t LaengsterExakterBetrag = 16;
+// Every 64-bit integer fits; a longer exact text would crowd the window's
+// line, and the decimal replaces it.
+constexpr std::size_t LaengsterExakterBetrag = 20;
 
 constexpr int BetragStellen = 4;
 constexpr int GradStellen = 2;
@@ -52,18 +53,21 @@ std::string Vorgelesen(const std::string& zahl)
     return !zahl.empty() && zahl[0] == '-' ? "minus " + zahl.substr(1) : zahl;
 }
 
-// RundeAuf fails where x·10^d leaves 64 bits or x leaves double; the
-// general format then rounds to 15 digits by itself.
+// x with the given decimals. Where RundeAuf fails (x·10^d beyond 64 bits,
+// x beyond double) or would leave 0 of a non-zero x, the general format
+// writes it with 15 significant digits instead.
 std::string Dezimal(long double x, int stellen, bool& exakt)
 {
+    exakt = false;
     try {
         const double gerundet = RundeAuf(x, stellen);
-        exakt = static_cast<long double>(gerundet) == x;
-        return ZahlZuText(gerundet);
+        if (gerundet != 0.0 || x == 0.0L) {
+            exakt = static_cast<long double>(gerundet) == x;
+            return ZahlZuText(gerundet);
+        }
     } catch (const Rechenfehler&) {
-        exakt = false;
-        return ZahlZuText(x);
     }
+    return ZahlZuText(x);
 }
 
 TTeil DezimalBetrag(long double r, bool wertExakt)
