@@ -233,6 +233,19 @@ INSTANTIATE_TEST_SUITE_P(Ergebnisse,
             "z = 0",
             0.0L,
             0.0L},
+        // 3/10 and 4/10 are not binary: the extended parts only come near them.
+        PolarFall{"DreiZehntelPlusVierZehntelI",
+            {{3, 10}, {2, 5}},
+            R(0.3L, 0.4L),
+            "r = 1/2",
+            "φ ≈ 53,13°",
+            "z ≈ 1/2 · e^(i·0,9273)",
+            "Betrag: 1 durch 2; Winkel: ungefähr 53,13 Grad",
+            "r ≈ 0,5",
+            "φ ≈ 53,13°",
+            "z ≈ 0,5 · e^(i·0,9273)",
+            0.5L,
+            std::atan2(4.0L, 3.0L)},
         PolarFall{"HalbePlusHalbeIQuadriert",
             KBMul(kHalbePlusHalbeI, kHalbePlusHalbeI),
             KMul(kHalbePlusHalbeIR, kHalbePlusHalbeIR),
@@ -355,41 +368,53 @@ INSTANTIATE_TEST_SUITE_P(Wurzeln,
             false}),
     zeilenName);
 
-// ---------------------------------------------------------------- the lower end of the angle
+// ---------------------------------------------------------------- edge cases
 
 struct RandFall {
     const char* name;
     TPolarform polarform;
+    const char* betrag;
     const char* winkel;
     const char* exponential;
 };
 
 void PrintTo(const RandFall& f, std::ostream* os) { druckeName(f, os); }
 
-class PolarWinkelrand : public testing::TestWithParam<RandFall> {};
+class PolarGrenzfall : public testing::TestWithParam<RandFall> {};
 
-// (-180°, 180°]: -180° is never written, not even rounded.
-TEST_P(PolarWinkelrand, ObereGrenzeStattUntere)
+TEST_P(PolarGrenzfall, Texte)
 {
     const RandFall& f = GetParam();
+    EXPECT_EQ(f.polarform.betrag, f.betrag);
     EXPECT_EQ(f.polarform.winkel, f.winkel);
     EXPECT_EQ(f.polarform.exponential, f.exponential);
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte,
-    PolarWinkelrand,
+    PolarGrenzfall,
+    // (-180°, 180°]: -180° is never written, not even rounded.
     testing::Values(RandFall{"RealMinusNullImaginaer",
                         PolarformReal(R(-1, -0.0L)),
+                        "r = 1",
                         "φ = 180°",
                         "z ≈ e^(i·3,1416)"},
         RandFall{"BruchKnappUnterMinus180",
             PolarformBruch({{-1, 1}, {-1, 100000}}),
+            "r = √10000000001/100000",
             "φ ≈ 180°",
             "z ≈ √10000000001/100000 · e^(i·3,1416)"},
         RandFall{"RealKnappUnterMinus180",
             PolarformReal(R(-1, -1e-5L)),
+            "r ≈ 1",
             "φ ≈ 180°",
-            "z ≈ 1 · e^(i·3,1416)"}),
+            "z ≈ 1 · e^(i·3,1416)"},
+        // The extended modulus is 5 to the last bit, but 3 + 2^-62 squared is
+        // not exact: 5 is rounded.
+        RandFall{"RealBetragNurGerundetFuenf",
+            PolarformReal(R(3 + 0x1p-62L, 4)),
+            "r ≈ 5",
+            "φ ≈ 53,13°",
+            "z ≈ 5 · e^(i·0,9273)"}),
     zeilenName);
 
 }  // namespace
