@@ -25,8 +25,7 @@ T256 Produkt(u128 a, u128 b)
     const u128 b0 = static_cast<u64>(b), b1 = b >> 64;
     const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const u128 mitte = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
-    return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64),
-        (mitte << 64) | static_cast<u64>(p00)};
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64), (mitte << 64) | static_cast<u64>(p00)};
 }
 
 // p / q² > r / s², decided on the exact products p·s² and r·q².

@@ -10,10 +10,7 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-u64 Betrag(std::int64_t x)
-{
-    return x >= 0 ? static_cast<u64>(x) : u64{0} - static_cast<u64>(x);
-}
+u64 Betrag(std::int64_t x) { return x >= 0 ? static_cast<u64>(x) : u64{0} - static_cast<u64>(x); }
 
 }  // namespace
 

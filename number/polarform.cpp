@@ -313,9 +313,9 @@ TPolarform PolarformBruch(TKomplexBruch z)
     TTeil betrag;
     const TBetragQuadratExakt q = KBBetragQuadratExakt(z);
     if (!ExakterBetrag(q, betrag)) {
-        const long double r = q.gueltig ? std::sqrt(static_cast<long double>(q.zaehler)) /
-                static_cast<long double>(q.nenner)
-                                        : std::hypot(x, y);
+        const long double r = q.gueltig
+            ? std::sqrt(static_cast<long double>(q.zaehler)) / static_cast<long double>(q.nenner)
+            : std::hypot(x, y);
         betrag = DezimalBetrag(r, false);
     }
     // Reduced fractions are equal exactly when their parts are.

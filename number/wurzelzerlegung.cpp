@@ -2,8 +2,16 @@
 // root. Small primes are divided out first; what remains is split by
 // Miller-Rabin (deterministic below 2^64 with the first twelve primes as
 // bases) and Brent's variant of Pollard's rho, both in Montgomery arithmetic.
-// The worst case, two primes near 2^32, costs about 2^17 products instead of
-// the 2^32 divisions of trial division.
+//
+// Rho is stopped after a fixed number of steps, which bounds the time. That
+// loses nothing that matters: a composite number below 2^64 that is not a
+// square but has a square factor p² has a prime factor below 2^21.34
+// (p²·k < 2^64 with k > 1). Rho's sequence meets itself modulo such a factor
+// after about 2^11 values, and Brent's search sees that within four times
+// the values; 2^16 steps leave a chance of failure near e^-50 (a sequence
+// of 2^14 values). Left unsplit, a number with only larger factors is free
+// of squares. Were rho ever that unlucky, the root would be left partly
+// unsimplified, its value still exact.
 #include "UKomplexK.h"
 
 #include <algorithm>
@@ -132,13 +140,18 @@ u64 GanzeWurzel(u64 n)
 
 u64 Abstand(u64 x, u64 y) { return x > y ? x - y : y - x; }
 
-// A proper factor of an odd composite n (Brent: the differences are
-// multiplied up in blocks, one gcd per block).
+// Enough steps of rho for every prime factor below 2^21.34.
+constexpr u64 RhoSchritte = u64{1} << 16;
+
+// A proper factor of an odd composite n, or 0 when none was found within
+// RhoSchritte steps (Brent: the differences are multiplied up in blocks,
+// one gcd per block).
 u64 Rho(u64 n)
 {
     const Montgomery m(n);
     constexpr u64 Block = 128;
-    for (u64 c = 1;; ++c) {
+    u64 schritte = 0;
+    for (u64 c = 1; schritte < RhoSchritte; ++c) {
         const u64 cm = m.Hinein(c);
         u64 y = m.Hinein(2);
         u64 x = y;
@@ -146,6 +159,9 @@ u64 Rho(u64 n)
         u64 g = 1;
         u64 q = m.Eins();
         for (u64 r = 1; g == 1; r *= 2) {
+            if (schritte >= RhoSchritte)
+                return 0;
+            schritte += 2 * r;
             x = y;
             for (u64 i = 0; i < r; ++i)
                 y = m.Schritt(y, cm);
@@ -169,8 +185,11 @@ u64 Rho(u64 n)
         if (g != n)
             return g;
     }
+    return 0;
 }
 
+// The prime factors of n, except that a part with only large factors may
+// stay whole; it then occurs once and counts as free of squares.
 void Primfaktoren(u64 n, std::vector<u64>& faktoren)
 {
     if (n == 1)
@@ -186,6 +205,11 @@ void Primfaktoren(u64 n, std::vector<u64>& faktoren)
         return;
     }
     const u64 d = Rho(n);
+    if (d == 0) {
+        // Only factors above 2^21.34: no square among them (see the top).
+        faktoren.push_back(n);
+        return;
+    }
     Primfaktoren(d, faktoren);
     Primfaktoren(n / d, faktoren);
 }
