@@ -232,7 +232,7 @@ TPolarform Baue(const TTeil& betrag, const TArgument& argument, bool mitPi)
     bool negativ = false;
     bool bogenExakt = false;
     if (argument.exakt) {
-        const std::string grad = GanzZuText(45 * argument.achtel);
+        const std::string grad = GanzZuText(std::int64_t{45} * argument.achtel);
         p.winkel = "φ = " + grad + "°";
         worte += "; Winkel: " + Vorgelesen(grad) + " Grad";
         if (mitPi && argument.achtel != 0) {
