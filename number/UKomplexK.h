@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------- types
@@ -172,3 +173,134 @@ bool TextZuGanz(const std::string& s, std::int32_t& wert);
 // Splits at the first "/": numerator text and denominator text ("1" when
 // there is no "/"). Nothing is trimmed.
 void TeileBruchText(const std::string& text, std::string& zaehler, std::string& nenner);
+
+// ---------------------------------------------------------------- polar form
+
+// n = aussen² · innen with innen free of square factors; 0 gives {0, 1}.
+// Bounded for every 64-bit n (Miller-Rabin and Pollard's rho, no trial
+// division up to the square root).
+struct TWurzelZerlegung {
+    std::uint64_t aussen = 0;
+    std::uint64_t innen = 0;
+};
+TWurzelZerlegung ZerlegeWurzel(std::uint64_t n);
+
+// A fraction reduced to sign, magnitude and a positive denominator, read
+// without overflow: -2^63 has the magnitude 2^63. 0 is never negative; a
+// zero denominator stays 0 (x/0 becomes 1/0, 0/0 stays 0/0).
+struct TBruchBetrag {
+    bool negativ = false;
+    std::uint64_t zaehler = 0;
+    std::uint64_t nenner = 0;
+};
+TBruchBetrag Normiere(TBruch b);
+
+// |z|² = zaehler / nenner², exactly and without overflow messages; nenner is
+// the least common denominator of the reduced parts. gueltig is false where a
+// denominator is 0 or where nenner would leave 64 bits or zaehler 127 bits.
+struct TBetragQuadratExakt {
+    bool gueltig = false;
+    unsigned __int128 zaehler = 0;
+    std::uint64_t nenner = 0;
+};
+TBetragQuadratExakt KBBetragQuadratExakt(TKomplexBruch z);
+
+// The texts beside a result z, each one short line (about 30 characters).
+// A value after "=" is exact for the z given; "≈" marks a rounded one, so
+// nothing claims an exactness it does not have:
+//   betrag       "r = 2·√2", "r = 29/50", "r ≈ 1,4142" (4 decimals)
+//   winkel       "φ = 135° = 3π/4", "φ = 0°", "φ ≈ 53,13°" (2 decimals),
+//                "φ nicht definiert" for z = 0; degrees in (-180°, 180°]
+//   exponential  "z = 2·√2 · e^(i·3π/4)", "z = e^(-i·π/2)",
+//                "z ≈ 5 · e^(i·0,9273)" (radians, 4 decimals), "z = 0"
+//   gesprochen   the same in German words for screen readers
+// An angle is exact when z lies on an axis or a diagonal; with fractions it
+// is then also written as a multiple of pi (not for 0°). Minus signs are the
+// ASCII "-" of every other number text; decimals as ZahlZuText writes them.
+// A value rounded to -180° is written as 180°, and its radians as +3,1416.
+struct TPolarform {
+    std::string betrag;
+    std::string winkel;
+    std::string exponential;
+    std::string gesprochen;
+    long double r = 0.0L;  // |z|
+    long double phi = 0.0L;  // arg z in radians, (-pi, pi]; 0 where undefined
+    bool winkelDefiniert = false;  // false for z = 0 and a zero denominator
+    bool betragExakt = false;
+    bool winkelExakt = false;
+};
+// With fractions: r as a simplified root where it fits, else its decimal; a
+// zero denominator gives "nicht definiert" texts. Never throws a Rechenfehler
+// and never calls the message seam.
+TPolarform PolarformBruch(TKomplexBruch z);
+// With reals: decimals only. r counts as exact where Re², Im², their sum and
+// the root are all exact in the extended format.
+TPolarform PolarformReal(TKomplex z);
+
+// ---------------------------------------------------------------- orbit verdict
+
+// The fate of the orbit z(n+1) = z(n)² + c, judged step by step from the
+// values the iteration computes. Escape: once |z(n)| > max(2, |c|) (strict)
+// the orbit is certain to escape. With fractions this is decided exactly
+// where the squared moduli fit 128 bits (KBBetragQuadratExakt); elsewhere,
+// and with reals, by extended reals with a margin of 2^-56 relative, which
+// errs towards not claiming it (the claim may then come a step late; "ab"
+// stays true). Cycles: every value since the start is kept in a hash map;
+// the first repeat gives the period. Reals repeat only exactly.
+// A verdict once found stays until the next start. A change of c or of the
+// method starts the judgement afresh at that step, since the earlier values
+// belong to another map.
+enum class TBahnArt { Beschraenkt, Entkommt, Periodisch, Unsicher };
+
+class TBahnurteil {
+public:
+    // "Start" (after "z = 0" too): z0 is z(0).
+    void Starte(TKomplexBruch z0, TKomplexBruch c);
+    void Starte(TKomplex z0, TKomplex c);
+    // One "Iteriere": z is z(n+1), computed with c.
+    void Weiter(TKomplexBruch z, TKomplexBruch c);
+    void Weiter(TKomplex z, TKomplex c);
+    // The step that gave the last value warned of an integer overflow: no
+    // verdict is claimed from that value on ("nach Überlauf nicht mehr
+    // sicher"); a verdict found before it stays.
+    void Ueberlauf();
+
+    // "entkommt ab n = 5", "periodisch, Periode 2", "ab n = 2 periodisch,
+    // Periode 1", "nach Überlauf nicht mehr sicher", "beschränkt bis n = 7";
+    // empty before the first start.
+    std::string Text() const;
+    TBahnArt Art() const { return art_; }
+    std::int64_t N() const { return n_; }
+    std::int64_t Ab() const { return ab_; }  // escape or start of the cycle
+    std::int64_t Periode() const { return periode_; }
+
+private:
+    // A value reduced to a canonical key: the sign bits and the four 64-bit
+    // magnitudes of a fraction, or the bits of two extended reals.
+    struct TSchluessel {
+        std::uint64_t wort[4]{};
+        std::uint32_t zusatz = 0;
+        bool operator==(const TSchluessel&) const = default;
+    };
+    struct THash {
+        std::size_t operator()(const TSchluessel& s) const;
+    };
+    enum class TMethode { Keine, Bruch, Real };
+
+    void Beginne(TMethode methode, const TSchluessel& c, long double betragQuadratC);
+    void Merke(const TSchluessel& z, bool entkommen);
+    bool Entkommen(TKomplexBruch z) const;
+
+    TMethode methode_ = TMethode::Keine;
+    TSchluessel c_;
+    // max(2, |c|)² as the exact zaehler / nenner² of KBBetragQuadratExakt,
+    // or as an extended real where that does not fit or with reals.
+    TBetragQuadratExakt grenzeExakt_;
+    long double grenze_ = 4.0L;
+    std::unordered_map<TSchluessel, std::int64_t, THash> gesehen_;
+    std::int64_t n_ = 0;
+    TBahnArt art_ = TBahnArt::Beschraenkt;
+    std::int64_t ab_ = 0;
+    std::int64_t periode_ = 0;
+    std::int64_t gefunden_ = 0;  // the step whose value gave the verdict
+};
