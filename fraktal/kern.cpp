@@ -19,9 +19,12 @@ namespace fraktal_kern {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-// Vectors followed side by side: one vector's step waits on its own
-// multiplications and additions, two hide each other's waiting.
-constexpr std::size_t VektorenJeBlock = 2;
+// Vectors followed side by side: a step of one vector waits about 12 cycles
+// on its own multiplications and additions, and four in flight keep the
+// arithmetic units busy meanwhile. Measured on one core, every pixel to the
+// limit: 2 vectors 8,5 ms, 3 vectors 7,1 ms, 4 vectors 6,1 ms with AVX-512;
+// 16,4 / 13,3 / 11,7 ms with AVX2.
+constexpr std::size_t VektorenJeBlock = 4;
 
 void ZaehleZeile(const TZeilenAuftrag& zeile, std::uint32_t* zaehler)
 {
