@@ -24,12 +24,8 @@ struct TGitterAnsicht {
 // whose first and last columns lie on xmin and xmax and whose rows run from
 // ymax down to ymin, the plot's own mapping: dx = (xmax - xmin)/(breite - 1).
 // A single column or row lies on xmin or ymax.
-TGitterAnsicht GitterAusGrenzen(double xmin,
-    double xmax,
-    double ymin,
-    double ymax,
-    int breite,
-    int hoehe);
+TGitterAnsicht GitterAusGrenzen(
+    double xmin, double xmax, double ymin, double ymax, int breite, int hoehe);
 
 // ---------------------------------------------------------------- limit and precision
 
@@ -82,7 +78,7 @@ struct TZaehlgitter {
     std::uint32_t Zahl(int i, int j) const
     {
         return Zaehler[static_cast<std::size_t>(j) * static_cast<std::size_t>(Breite) +
-                       static_cast<std::size_t>(i)];
+            static_cast<std::size_t>(i)];
     }
     bool Gehoert(int i, int j) const { return Zahl(i, j) == Grenze; }
 };

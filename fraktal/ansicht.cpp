@@ -6,12 +6,8 @@
 #include <cmath>
 #include <limits>
 
-TGitterAnsicht GitterAusGrenzen(double xmin,
-    double xmax,
-    double ymin,
-    double ymax,
-    int breite,
-    int hoehe)
+TGitterAnsicht GitterAusGrenzen(
+    double xmin, double xmax, double ymin, double ymax, int breite, int hoehe)
 {
     TGitterAnsicht ansicht;
     ansicht.x0 = xmin;
@@ -38,8 +34,10 @@ std::uint32_t IterationsGrenze(double spanne)
 
 bool DoubleReicht(const TGitterAnsicht& ansicht, double cRe, double cIm)
 {
-    const double xEnde = ansicht.x0 + static_cast<double>(std::max(ansicht.Breite - 1, 0)) * ansicht.dx;
-    const double yEnde = ansicht.y0 - static_cast<double>(std::max(ansicht.Hoehe - 1, 0)) * ansicht.dy;
+    const double xEnde =
+        ansicht.x0 + static_cast<double>(std::max(ansicht.Breite - 1, 0)) * ansicht.dx;
+    const double yEnde =
+        ansicht.y0 - static_cast<double>(std::max(ansicht.Hoehe - 1, 0)) * ansicht.dy;
     const double groesste = std::max({std::fabs(ansicht.x0),
         std::fabs(xEnde),
         std::fabs(ansicht.y0),
@@ -56,7 +54,8 @@ bool DoubleReicht(const TGitterAnsicht& ansicht, double cRe, double cIm)
         return std::isfinite(schritt) && schritt >= schranke;
     };
     // A single column or row has no neighbour to tell apart.
-    return (ansicht.Breite <= 1 || reicht(ansicht.dx)) && (ansicht.Hoehe <= 1 || reicht(ansicht.dy));
+    return (ansicht.Breite <= 1 || reicht(ansicht.dx)) &&
+        (ansicht.Hoehe <= 1 || reicht(ansicht.dy));
 }
 
 TZeilenAuftrag ZeilenAuftrag(const TMengenAuftrag& auftrag, int j)
@@ -69,7 +68,9 @@ TZeilenAuftrag ZeilenAuftrag(const TMengenAuftrag& auftrag, int j)
     zeile.cRe = auftrag.cRe;
     zeile.cIm = auftrag.cIm;
     // R = max(2, |c|) without a square root: the test compares squares.
-    zeile.R2 = zeile.Mandelbrot ? 4.0 : std::max(4.0, auftrag.cRe * auftrag.cRe + auftrag.cIm * auftrag.cIm);
+    zeile.R2 = zeile.Mandelbrot
+        ? 4.0
+        : std::max(4.0, auftrag.cRe * auftrag.cRe + auftrag.cIm * auftrag.cIm);
     zeile.Grenze = auftrag.Grenze;
     zeile.Breite = auftrag.Ansicht.Breite;
     return zeile;

@@ -38,17 +38,16 @@ void ZaehleZeile(const TMengenAuftrag& auftrag, int j, std::uint32_t* zeile, TRe
         ZaehleZeileSkalar(zeilenAuftrag, zeile);
 }
 
-std::optional<TZaehlgitter> BerechneMenge(const TMengenAuftrag& auftrag,
-    std::stop_token halt,
-    TRechenweg weg,
-    int faeden)
+std::optional<TZaehlgitter> BerechneMenge(
+    const TMengenAuftrag& auftrag, std::stop_token halt, TRechenweg weg, int faeden)
 {
     PruefeAuftrag(auftrag);
     TZaehlgitter gitter;
     gitter.Breite = auftrag.Ansicht.Breite;
     gitter.Hoehe = auftrag.Ansicht.Hoehe;
     gitter.Grenze = auftrag.Grenze;
-    gitter.Zaehler.resize(static_cast<std::size_t>(gitter.Breite) * static_cast<std::size_t>(gitter.Hoehe));
+    gitter.Zaehler.resize(
+        static_cast<std::size_t>(gitter.Breite) * static_cast<std::size_t>(gitter.Hoehe));
 
     std::atomic<int> naechsteZeile{0};
     const auto arbeite = [&] {
@@ -60,7 +59,8 @@ std::optional<TZaehlgitter> BerechneMenge(const TMengenAuftrag& auftrag,
                 return;
             ZaehleZeile(auftrag,
                 j,
-                gitter.Zaehler.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(gitter.Breite),
+                gitter.Zaehler.data() +
+                    static_cast<std::size_t>(j) * static_cast<std::size_t>(gitter.Breite),
                 weg);
         }
     };

@@ -26,7 +26,8 @@ void ZaehleZeileSkalar(const TZeilenAuftrag& zeile, std::uint32_t* zaehler)
 {
     for (int i = 0; i < zeile.Breite; ++i) {
         const double x = zeile.x0 + static_cast<double>(i) * zeile.dx;
-        zaehler[i] = zeile.Mandelbrot ? Zaehle(x, zeile.y, x, zeile.y, zeile.R2, zeile.Grenze)
-                                      : Zaehle(x, zeile.y, zeile.cRe, zeile.cIm, zeile.R2, zeile.Grenze);
+        zaehler[i] = zeile.Mandelbrot
+            ? Zaehle(x, zeile.y, x, zeile.y, zeile.R2, zeile.Grenze)
+            : Zaehle(x, zeile.y, zeile.cRe, zeile.cIm, zeile.R2, zeile.Grenze);
     }
 }

@@ -94,7 +94,8 @@ TEST_P(Genauigkeit, DoubleUnterscheidetNachbarn)
 // A square view of 380 pixels and the given span around (x, y).
 TGitterAnsicht Um(double x, double y, double spanne)
 {
-    return GitterAusGrenzen(x - spanne / 2, x + spanne / 2, y - spanne / 2, y + spanne / 2, 380, 380);
+    return GitterAusGrenzen(
+        x - spanne / 2, x + spanne / 2, y - spanne / 2, y + spanne / 2, 380, 380);
 }
 
 // Near -0.75 the bound is 16·2^-52·0.75 = 2.7·10^-15: a span of 2·10^-12
@@ -113,11 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle,
         GenauFall{"WeitDraussen", Um(1e6, 0, 1e-7), 0, 0, false},
         GenauFall{"WeitDraussenGrob", Um(1e6, 0, 1e-4), 0, 0, true},
         // Only the vertical steps are too small.
-        GenauFall{"NurSenkrecht",
-            GitterAusGrenzen(-2, 2, 0.5, 0.5 + 1e-14, 380, 380),
-            0,
-            0,
-            false},
+        GenauFall{"NurSenkrecht", GitterAusGrenzen(-2, 2, 0.5, 0.5 + 1e-14, 380, 380), 0, 0, false},
         GenauFall{"UnterDemNormalbereich", Um(0, 0, 1e-306), 0, 0, false},
         GenauFall{"SchrittNaN", {0, std::nan(""), 0, 0.01, 10, 10}, 0, 0, false},
         GenauFall{"SchrittNull", {0, 0, 0, 0.01, 10, 10}, 0, 0, false},

@@ -53,7 +53,8 @@ std::string ErsterUnterschied(const TZaehlgitter& simd, const TZaehlgitter& skal
         for (int i = 0; i < skalar.Breite; ++i) {
             if (simd.Zahl(i, j) != skalar.Zahl(i, j))
                 return "pixel (" + std::to_string(i) + ", " + std::to_string(j) + "): SIMD " +
-                       std::to_string(simd.Zahl(i, j)) + ", skalar " + std::to_string(skalar.Zahl(i, j));
+                    std::to_string(simd.Zahl(i, j)) + ", skalar " +
+                    std::to_string(skalar.Zahl(i, j));
         }
     }
     return {};
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Ansichten,
         AnsichtFall{"SiebenSpalten", M, -2, 0.5, -1, 1, 7, 5, 0, 0, 256},
         AnsichtFall{"Schlimmster", J, -0.5, 0.5, -0.5, 0.5, 380, 380, 0, 0, 256},
         AnsichtFall{"Karte", M, -2.25, 0.75, -1.5, 1.5, 115, 115, 0, 0, 256},
-        AnsichtFall{"Rand_Tief", M, -0.7436439, -0.7436429, 0.1318254, 0.1318264, 131, 129, 0, 0, 3000},
+        AnsichtFall{
+            "Rand_Tief", M, -0.7436439, -0.7436429, 0.1318254, 0.1318264, 131, 129, 0, 0, 3000},
         AnsichtFall{"Weit_Draussen", J, 1e3, 1e6, -1e6, -1e3, 45, 45, -0.3, 0.7, 256},
         AnsichtFall{"Riesig", M, -1e300, 1e300, -1e300, 1e300, 33, 33, 0, 0, 256},
         AnsichtFall{"GrossesC", J, -3, 3, -3, 3, 101, 101, 2.5, -0.5, 256}),

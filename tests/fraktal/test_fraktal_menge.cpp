@@ -177,11 +177,13 @@ TEST_P(Symmetrie, PunktsymmetrischZumUrsprung)
     int ungleich = 0;
     for (int j = 0; j < gitter.Hoehe; ++j) {
         for (int i = 0; i < gitter.Breite; ++i)
-            ungleich += gitter.Zahl(i, j) != gitter.Zahl(gitter.Breite - 1 - i, gitter.Hoehe - 1 - j);
+            ungleich +=
+                gitter.Zahl(i, j) != gitter.Zahl(gitter.Breite - 1 - i, gitter.Hoehe - 1 - j);
     }
     EXPECT_EQ(ungleich, 0);
     // The counts vary, so the comparison saw a picture, not a plain area.
-    const auto [kleinste, groesste] = std::minmax_element(gitter.Zaehler.begin(), gitter.Zaehler.end());
+    const auto [kleinste, groesste] =
+        std::minmax_element(gitter.Zaehler.begin(), gitter.Zaehler.end());
     EXPECT_GT(*groesste, *kleinste + 10);
 }
 
