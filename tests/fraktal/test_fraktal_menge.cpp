@@ -109,6 +109,22 @@ TMengenAuftrag Quadrat(TMengenArt art, double halbseite, int seite, double cRe, 
     return auftrag;
 }
 
+// Column 0 on the left, row 0 at the top: of the four corners of
+// 0.5..1.5 × 0.5..1.5 only the lower left one, 0.5 + 0.5i, lies in the disc.
+TEST(Gitter, ZeileNullObenSpalteNullLinks)
+{
+    TMengenAuftrag auftrag;
+    auftrag.Ansicht = GitterAusGrenzen(0.5, 1.5, 0.5, 1.5, 2, 2);
+    for (const TRechenweg weg : kWege) {
+        SCOPED_TRACE(WegName(weg));
+        const TZaehlgitter gitter = BerechneMenge(auftrag, {}, weg).value();
+        EXPECT_FALSE(gitter.Gehoert(0, 0));
+        EXPECT_FALSE(gitter.Gehoert(1, 0));
+        EXPECT_TRUE(gitter.Gehoert(0, 1));
+        EXPECT_FALSE(gitter.Gehoert(1, 1));
+    }
+}
+
 // c = 0: K is the closed unit disc. The rim itself is left out: rounding
 // decides there.
 TEST(JuliaNull, IstDieEinheitsscheibe)
