@@ -86,7 +86,9 @@ TEST_P(GleichWieSkalar, JedesPixelAufJedemBefehlssatz)
 }
 
 // Odd widths leave a part of the last vector or block unused; the far view
-// escapes at once, the deep one runs long near the boundary.
+// escapes at once, the deep one runs long near the boundary, where a single
+// rounding apart shows. Sizes are kept small for the unoptimised sanitizer
+// build, which runs every row on every instruction set.
 INSTANTIATE_TEST_SUITE_P(Ansichten,
     GleichWieSkalar,
     testing::Values(AnsichtFall{"Start", J, -2, 2, -2, 2, 380, 380, -0.3, 0.7, 256},
@@ -95,10 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Ansichten,
         AnsichtFall{"DreiSpalten", J, -1, 1, -1, 1, 3, 41, -1, 0, 256},
         AnsichtFall{"EineSpalte", J, 0.3, 0.3, -1, 1, 1, 17, -0.123, 0.745, 256},
         AnsichtFall{"SiebenSpalten", M, -2, 0.5, -1, 1, 7, 5, 0, 0, 256},
-        AnsichtFall{"Schlimmster", J, -0.5, 0.5, -0.5, 0.5, 380, 380, 0, 0, 256},
+        AnsichtFall{"Schlimmster", J, -0.5, 0.5, -0.5, 0.5, 127, 127, 0, 0, 256},
         AnsichtFall{"Karte", M, -2.25, 0.75, -1.5, 1.5, 115, 115, 0, 0, 256},
         AnsichtFall{
-            "Rand_Tief", M, -0.7436439, -0.7436429, 0.1318254, 0.1318264, 131, 129, 0, 0, 3000},
+            "Rand_Tief", M, -0.7436439, -0.7436429, 0.1318254, 0.1318264, 67, 65, 0, 0, 3000},
+        AnsichtFall{
+            "Rand_Tief2", M, -1.7687793, -1.7687783, 0.0017384, 0.0017394, 67, 65, 0, 0, 3000},
+        AnsichtFall{
         AnsichtFall{"Weit_Draussen", J, 1e3, 1e6, -1e6, -1e3, 45, 45, -0.3, 0.7, 256},
         AnsichtFall{"Riesig", M, -1e300, 1e300, -1e300, 1e300, 33, 33, 0, 0, 256},
         AnsichtFall{"GrossesC", J, -3, 3, -3, 3, 101, 101, 2.5, -0.5, 256}),
