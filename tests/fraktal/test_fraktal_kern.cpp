@@ -103,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Ansichten,
             "Rand_Tief", M, -0.7436439, -0.7436429, 0.1318254, 0.1318264, 67, 65, 0, 0, 3000},
         AnsichtFall{
             "Rand_Tief2", M, -1.7687793, -1.7687783, 0.0017384, 0.0017394, 67, 65, 0, 0, 3000},
-        AnsichtFall{
         AnsichtFall{"Weit_Draussen", J, 1e3, 1e6, -1e6, -1e3, 45, 45, -0.3, 0.7, 256},
         AnsichtFall{"Riesig", M, -1e300, 1e300, -1e300, 1e300, 33, 33, 0, 0, 256},
         AnsichtFall{"GrossesC", J, -3, 3, -3, 3, 101, 101, 2.5, -0.5, 256}),
