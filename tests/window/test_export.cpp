@@ -188,6 +188,88 @@ private slots:
                     texte.join(QLatin1Char('|'))));
     }
 
+    // Lines drawn one after another with different pens keep each its own
+    // stroke in the SVG: the grid, then an axis; an orbit line, then a ray,
+    // then a wider line of the ray's colour. Each line is found by where it
+    // lies and must carry its own colour and width.
+    void SvgLinienJeStift()
+    {
+        form->CheckBoxRaster->click();
+        form->SpeedButtonGrafikReset->click();
+        TCanvas& c = *ZeichenCanvas;
+        c.SetzeStiftFarbe(Farbe::Gruen);
+        c.MoveTo(20, 30);
+        c.LineTo(360, 30);
+        c.SetzeStiftFarbe(Farbe::Grau);
+        c.MoveTo(20, 60);
+        c.LineTo(360, 60);
+        c.SetzeStiftBreite(3);
+        c.MoveTo(20, 90);
+        c.LineTo(360, 90);
+        c.SetzeStiftBreite(1);
+        QVERIFY(Speichere(QStringLiteral("linien.svg")));
+        QFile datei(gewaehlteDatei);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        // Each polyline with the stroke and width of the groups around it.
+        struct TStrich {
+            QList<QPointF> punkte;
+            QString stift;  // "#rrggbb breite"
+        };
+        QList<TStrich> striche;
+        QStringList stifte{QStringLiteral("? ?")};
+        QXmlStreamReader xml(&datei);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType art = xml.readNext();
+            if (art == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+                stifte.removeLast();
+            if (art != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("g")) {
+                const QStringList vorher = stifte.constLast().split(QLatin1Char(' '));
+                const QString farbe = a.hasAttribute(QLatin1String("stroke"))
+                    ? a.value(QLatin1String("stroke")).toString()
+                    : vorher.at(0);
+                const QString breite = a.hasAttribute(QLatin1String("stroke-width"))
+                    ? a.value(QLatin1String("stroke-width")).toString()
+                    : vorher.at(1);
+                stifte << farbe + QLatin1Char(' ') + breite;
+            } else if (xml.name() == QLatin1String("polyline")) {
+                TStrich strich{{}, stifte.constLast()};
+                const QString punkte = a.value(QLatin1String("points")).toString();
+                for (const QString& p : punkte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QStringList xy = p.split(QLatin1Char(','));
+                    strich.punkte << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+                }
+                striche << strich;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // The stroke of the line from a to b, in either direction.
+        auto stift = [&striche](QPointF a, QPointF b) {
+            auto gleich = [](QPointF p, QPointF q) {
+                return std::abs(p.x() - q.x()) < 0.01 && std::abs(p.y() - q.y()) < 0.01;
+            };
+            for (const TStrich& s : std::as_const(striche))
+                if (s.punkte.size() == 2 &&
+                    ((gleich(s.punkte[0], a) && gleich(s.punkte[1], b)) ||
+                        (gleich(s.punkte[0], b) && gleich(s.punkte[1], a))))
+                    return s.stift;
+            return QStringLiteral("fehlt");
+        };
+        const QString silber = QStringLiteral("#c0c0c0 1");
+        for (const int c : {47, 95, 142, 190, 237, 284, 332}) {
+            QCOMPARE(stift({c + 0.5, 0}, {c + 0.5, 380}), silber);
+            QCOMPARE(stift({0, c + 0.5}, {380, c + 0.5}), silber);
+        }
+        // The axes' shafts, up to their arrow heads.
+        QCOMPARE(stift({0, 190.5}, {367, 190.5}), QStringLiteral("#000000 1"));
+        QCOMPARE(stift({190.5, 380}, {190.5, 13}), QStringLiteral("#000000 1"));
+        QCOMPARE(stift({20, 30.5}, {360, 30.5}), QStringLiteral("#008000 1"));
+        QCOMPARE(stift({20, 60.5}, {360, 60.5}), QStringLiteral("#808080 1"));
+        QCOMPARE(stift({20, 90.5}, {360, 90.5}), QStringLiteral("#808080 3"));
+    }
+
     void ArbeitsblattTexte_data()
     {
         QTest::addColumn<int>("methode");
