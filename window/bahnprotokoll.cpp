@@ -23,9 +23,10 @@ TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
 
 // A start that failed before it set the counter left the counter, the plot
 // and the table as they were, even where the counter was 0 already; a start
-// that set it begins the table anew. A start writes no field: the start value zB stands in the row
-// as a step of the method writes its value, with fractions with a blank on each side of the "/".
-// The modulus field holds the line of an earlier command then, not the start value's, so the start
+// that set it begins the table anew. A start writes no field: the start
+// value zB stands in the row as a step of the method writes its value, with
+// fractions with a blank on each side of the "/". The modulus field holds
+// the line of an earlier command then, not the start value's, so the start
 // row has none.
 void TBahnprotokoll::NachStart()
 {
