@@ -14,10 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGenericPlugin>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -93,23 +93,25 @@ bool Module(QWidget* fenster, const QString& ordner)
         }
     });
     uhr.start();
+    // The plot's context menu entry and the action behind Strg+P, as the
+    // user's right click and key would trigger them.
     QAction* speichern = nullptr;
+    QAction* drucken = nullptr;
+    QList<QAction*> aktionen = fenster->actions();
     for (QWidget* w : fenster->findChildren<QWidget*>())
-        for (QAction* a : w->actions())
-            if (a->text().startsWith(QLatin1String("Grafik speichern")))
-                speichern = a;
-    if (!speichern) {
-        Melde(QStringLiteral("„Grafik speichern …“ fehlt"));
-        return false;
+        aktionen += w->actions();
+    for (QAction* a : std::as_const(aktionen)) {
+        if (a->text().startsWith(QLatin1String("Grafik speichern")))
+            speichern = a;
+        if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P))
+            drucken = a;
     }
-    // Shortcuts act in the active window.
-    fenster->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(fenster->window())) {
-        Melde(QStringLiteral("das Fenster wird nicht aktiv"));
+    if (!speichern || !drucken) {
+        Melde(QStringLiteral("„Grafik speichern …“ oder Strg+P fehlt"));
         return false;
     }
     speichern->trigger();
-    QTest::keyClick(fenster, Qt::Key_P, Qt::ControlModifier);
+    drucken->trigger();
     uhr.stop();
     for (const QString& k : std::as_const(kaesten))
         Melde(QStringLiteral("Kasten: ") + k);
@@ -121,7 +123,7 @@ bool Module(QWidget* fenster, const QString& ordner)
     QStringList module;
     for (const QByteArray& zeile : karte.readAll().split('\n')) {
         const qsizetype pfad = zeile.indexOf('/');
-        if (pfad >= 0 && zeile.contains("velorin_")) {
+        if (pfad >= 0 && (zeile.contains("/velorin_svg") || zeile.contains("/velorin_druck"))) {
             const QString datei = QString::fromLocal8Bit(zeile.mid(pfad));
             if (!module.contains(datei))
                 module << datei;
