@@ -59,7 +59,8 @@ bool Deutsch(QWidget* fenster)
             texte << aktion->text()
                          .remove(QLatin1Char('&'))
                          .replace(QLatin1Char('\t'), QLatin1Char(' '));
-    menue->close();
+    // At once: the program ends right after, before a deferred delete.
+    delete menue;
     const QStringList deutsch{QStringLiteral("Rückgängig Strg+Z"),
         QStringLiteral("Wiederherstellen Strg+Y"),
         QStringLiteral("Ausschneiden Strg+X"),
