@@ -48,6 +48,7 @@ struct TArbeitsstand {
     }
     bool raster = false;
     std::int32_t n = 0;  // iteration steps since "Start"
+    std::uint64_t starts = 0;  // how often a start got as far as setting n to 0
     bool ersterPaint = true;
     TFeld wurzeln;
     std::int32_t hochN = 0;

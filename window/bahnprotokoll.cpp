@@ -21,17 +21,20 @@ TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
         mitBetrag ? form_.EditZBetrag->text() : QString()};
 }
 
-// A start that failed left the counter where it was; a start sets it to 0.
-// A start writes no field: the start value zB stands in the row as a step of
-// the method writes its value, with fractions with a blank on each side of
-// the "/". The modulus field holds the line of an earlier command then, not
-// the start value's, so the start row has none.
+// A start that failed before it set the counter left the counter, the plot
+// and the table as they were, even where the counter was 0 already; a start
+// that set it begins the table anew. A start writes no field: the start
+// value zB stands in the row as a step of the method writes its value, with
+// fractions with a blank on each side of the "/". The modulus field holds
+// the line of an earlier command then, not the start value's, so the start
+// row has none.
 void TBahnprotokoll::NachStart()
 {
     const TArbeitsstand& s = form_.Stand();
     n_ = s.n;
-    if (n_ != 0)
+    if (s.starts == starts_)
         return;
+    starts_ = s.starts;
     TBahnzeile start = Zeile(false);
     start.z = form_.MethodeIndex() == 0
         ? KomplexText(ZahlText(s.zD.Re), ZahlText(s.zD.Im))

@@ -29,4 +29,5 @@ private:
     TForm1& form_;
     std::vector<TBahnzeile> zeilen_;
     std::int32_t n_ = 0;  // the counter of the last row
+    std::uint64_t starts_ = 0;  // the start the first row belongs to
 };

@@ -20,6 +20,7 @@ void Starte(TForm1& form)
     form.LabelOp->setText(QStringLiteral("z = z²+z2 ="));
     SetzeDezimal(s.zD, s.zB);
     s.n = 0;
+    ++s.starts;
     form.LabelN->setText(ZaehlerText(s.n));
     form.KosNeu();
     TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.Ansicht());

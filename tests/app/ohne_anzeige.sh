@@ -73,8 +73,13 @@ module=$(qtpaths6 --plugin-dir 2>/dev/null || true)
 if [ -d "$module/platforms" ]; then
   wayland_fall "Wayland ohne Modul" nein ja
   wayland_fall "Wayland ohne Modul, Wayland-Sitzung" nein ja XDG_SESSION_TYPE=wayland
+  # tools/deps installs qt6-wayland for the tests, so that the program's
+  # look-up of the module in Qt's platforms/ folder is checked.
   if compgen -G "$module/platforms/libqwayland*" >/dev/null; then
     wayland_fall "Wayland mit Modul, ohne Compositor" ja nein
+  else
+    echo "Qt's Wayland module missing in $module/platforms (bash tools/deps installs qt6-wayland)"
+    fehler=1
   fi
 else
   echo "Qt's module folder not found (qtpaths6 --plugin-dir); Wayland cases not run"; fehler=1

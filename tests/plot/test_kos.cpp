@@ -442,6 +442,27 @@ private slots:
             << "-0,5 -1,0 -1,5 -2,0 -2,5 0,5 1,0 1,5 2,0 2,5"
             << "-0,5 -0,75 -1,0 -1,25 -1,5 -1,75 -2,0 -2,25 -2,5 -2,75 "
                "0,25 0,5 0,75 1,0 1,25 1,5 1,75 2,0 2,25 2,5 2,75";
+        // The rule's edges. At +-4,4 the closest neighbouring x labels keep
+        // exactly 4 blank pixels, and every tick keeps its label; at +-4,6
+        // they keep 3, and every 2nd tick is labelled.
+        const QString bisVier =
+            QStringLiteral("-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 0,5 1,0 1,5 2,0 2,5 3,0 3,5");
+        QTest::newRow("-4,4..4,4: x Labels 4 Pixel auseinander")
+            << TFall{-4.4L, 4.4L, -4.4L, 4.4L, 0.5L, 0.5L} << false << 1 << 1
+            << bisVier + QStringLiteral(" 4,0")
+            << QStringLiteral("-1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0");
+        QTest::newRow("-4,6..4,6: x Labels 3 Pixel auseinander")
+            << TFall{-4.6L, 4.6L, -4.6L, 4.6L, 0.5L, 0.5L} << false << 2 << 1
+            << "-1,0 -2,0 -3,0 -4,0 1,0 2,0 3,0 4,0"
+            << "-0,5 -1,0 -1,5 -2,0 -2,5 -3,0 -3,5 -4,0 -4,5 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0";
+        // Near the origin the y label "-0,5" stands 2 blank rows under the
+        // x label "-0,5" at +-4,05 and stays; at +-4,2 only 1, and it goes.
+        QTest::newRow("-4,05..4,05: y Label 2 Pixel unter dem x Label")
+            << TFall{-4.05L, 4.05L, -4.05L, 4.05L, 0.5L, 0.5L} << false << 1 << 1 << bisVier
+            << bisVier;
+        QTest::newRow("-4,2..4,2: y Label 1 Pixel unter dem x Label")
+            << TFall{-4.2L, 4.2L, -4.2L, 4.2L, 0.5L, 0.5L} << false << 1 << 1 << bisVier
+            << bisVier.mid(5);
         const QString jedeZweite =
             QStringLiteral("-1,0 -2,0 -3,0 -4,0 -5,0 -6,0 -7,0 1,0 2,0 3,0 4,0 5,0 6,0 7,0");
         QTest::newRow("zweimal herausgezoomt: -8..8, Abstand 0,5")

@@ -242,6 +242,169 @@ private slots:
         }
     }
 
+    void LinienendeJeSkala_data()
+    {
+        QTest::addColumn<qreal>("skala");
+        QTest::addColumn<QPoint>("von");
+        QTest::addColumn<QPoint>("nach");
+        // Raster edges at even pixels, so that their s-fold at 1,5 is a whole
+        // device pixel.
+        for (const qreal s : {2.0, 1.5}) {
+            const QByteArray name = s == 2.0 ? "2: " : "1,5: ";
+            QTest::newRow(name + "nach rechts") << s << QPoint(100, 60) << QPoint(120, 60);
+            QTest::newRow(name + "nach links") << s << QPoint(121, 60) << QPoint(101, 60);
+            QTest::newRow(name + "nach unten") << s << QPoint(60, 100) << QPoint(60, 120);
+            QTest::newRow(name + "nach oben") << s << QPoint(60, 121) << QPoint(60, 101);
+        }
+    }
+
+    // A line leaves its end pixel out at every scale as on the raster: its
+    // device pixels along the line are the s-fold of the raster's run, no
+    // more and no less.
+    void LinienendeJeSkala()
+    {
+        QFETCH(qreal, skala);
+        QFETCH(QPoint, von);
+        QFETCH(QPoint, nach);
+        LoescheCanvas(Farbe::Weiss);
+        canvas->SetzeStiftFarbe(Farbe::Gruen);
+        canvas->MoveTo(von.x(), von.y());
+        canvas->LineTo(nach.x(), nach.y());
+        const bool waagrecht = von.y() == nach.y();
+        auto lauf = [waagrecht](const QImage& bild, int quer) {
+            QList<int> gruen;
+            const int laenge = waagrecht ? bild.width() : bild.height();
+            for (int i = 0; i < laenge; ++i)
+                if ((waagrecht ? bild.pixel(i, quer) : bild.pixel(quer, i)) == Gruen)
+                    gruen << i;
+            return gruen;
+        };
+        const QList<int> raster = lauf(canvas->Bild(), 60);
+        QCOMPARE(raster.size(), 20);
+        QCOMPARE(raster.contains(waagrecht ? nach.x() : nach.y()), false);
+        const QImage bild = Wiedergabe(*canvas, skala);
+        const QList<int> device = lauf(bild, static_cast<int>(60.5 * skala));
+        QVERIFY(!device.isEmpty());
+        QCOMPARE(device.first(), qRound(raster.first() * skala));
+        QCOMPARE(device.last(), qRound((raster.last() + 1) * skala) - 1);
+        QCOMPARE(device.size(), device.last() - device.first() + 1);
+    }
+
+    void UmrissImKasten_data()
+    {
+        QTest::addColumn<qreal>("skala");
+        QTest::addColumn<bool>("gefuellt");
+        QTest::addColumn<QRect>("kasten");  // on the raster, right and bottom exclusive
+        // A root's dot of radius 2 around (150, 150); the roots' circle of
+        // radius 60 around the origin.
+        for (const qreal s : {1.25, 1.5, 2.0}) {
+            const QByteArray name = QByteArray::number(s).replace('.', ',');
+            QTest::newRow("Punkt, " + name) << s << true << QRect(148, 148, 5, 5);
+            QTest::newRow("Kreis, " + name) << s << false << QRect(130, 130, 121, 121);
+        }
+    }
+
+    // A dot's and a circle's outline lie inside the s-fold of their box and
+    // reach its edges: the outline's width stays inside, as on the raster.
+    void UmrissImKasten()
+    {
+        QFETCH(qreal, skala);
+        QFETCH(bool, gefuellt);
+        QFETCH(QRect, kasten);
+        LoescheCanvas(Farbe::Weiss);
+        canvas->SetzeStiftFarbe(Farbe::Rot);
+        canvas->SetzePinselFarbe(Farbe::Rot);
+        canvas->SetzePinselStil(gefuellt ? TPinselStil::Voll : TPinselStil::Klar);
+        canvas->Ellipse(kasten.left(),
+            kasten.top(),
+            kasten.left() + kasten.width(),
+            kasten.top() + kasten.height());
+        const TFlaeche raster = Farbflaeche(
+            canvas->Bild(), kasten.adjusted(-3, -3, 3, 3), [](QRgb p) { return p == Rot; });
+        QCOMPARE(raster.kasten, kasten);
+        const QImage bild = Wiedergabe(*canvas, skala);
+        const QRect soll(qRound(kasten.left() * skala),
+            qRound(kasten.top() * skala),
+            qRound(kasten.width() * skala),
+            qRound(kasten.height() * skala));
+        const TFlaeche d =
+            Farbflaeche(bild, soll.adjusted(-6, -6, 6, 6), [](QRgb p) { return p == Rot; });
+        QVERIFY2(soll.contains(d.kasten),
+            qPrintable(QStringLiteral("Umriss %1,%2 %3x%4 statt in %5,%6 %7x%8")
+                           .arg(d.kasten.left())
+                           .arg(d.kasten.top())
+                           .arg(d.kasten.width())
+                           .arg(d.kasten.height())
+                           .arg(soll.left())
+                           .arg(soll.top())
+                           .arg(soll.width())
+                           .arg(soll.height())));
+        QVERIFY2(d.kasten.width() >= soll.width() - 1 && d.kasten.height() >= soll.height() - 1,
+            qPrintable(QStringLiteral("Umriss %1x%2 statt %3x%4")
+                           .arg(d.kasten.width())
+                           .arg(d.kasten.height())
+                           .arg(soll.width())
+                           .arg(soll.height())));
+        if (gefuellt)
+            return;
+        // The ring is as wide as the pen: round(s) device pixels on the row
+        // through the circle's centre.
+        const int mitte = static_cast<int>((kasten.center().y() + 0.5) * skala);
+        int ring = 0;
+        for (int x = soll.left(); x < soll.left() + soll.width() / 4; ++x)
+            ring += bild.pixel(x, mitte) == Rot ? 1 : 0;
+        QCOMPARE(ring, std::max(1, qRound(skala)));
+    }
+
+    void LinienBehaltenIhrenStift_data()
+    {
+        QTest::addColumn<qreal>("skala");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1,5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+
+    // Lines drawn one right after another with different pens keep each its
+    // own colour and width: a grid line, then an axis; an orbit line, then a
+    // ray; wide lines, the last one as wide as the first ones again.
+    void LinienBehaltenIhrenStift()
+    {
+        QFETCH(qreal, skala);
+        struct TLinie {
+            QColor farbe;
+            int breite;
+            int zeile;
+        };
+        const QList<TLinie> linien{{Farbe::Silber, 1, 40},
+            {Farbe::Schwarz, 1, 80},
+            {Farbe::Gruen, 1, 120},
+            {Farbe::Grau, 1, 160},
+            {Farbe::Blau, 3, 200},
+            {Farbe::Rot, 3, 240},
+            {Farbe::Rot, 1, 280}};
+        LoescheCanvas(Farbe::Weiss);
+        for (const TLinie& l : linien) {
+            canvas->SetzeStiftFarbe(l.farbe);
+            canvas->SetzeStiftBreite(l.breite);
+            canvas->MoveTo(20, l.zeile);
+            canvas->LineTo(360, l.zeile);
+        }
+        canvas->SetzeStiftBreite(1);
+        const QImage bild = Wiedergabe(*canvas, skala);
+        const int spalte = static_cast<int>(190.5 * skala);
+        for (const TLinie& l : linien) {
+            const TFlaeche f = Farbflaeche(bild,
+                QRect(spalte, static_cast<int>((l.zeile - 4) * skala), 1, qRound(9 * skala)),
+                [&l](QRgb p) { return p == l.farbe.rgb(); });
+            QVERIFY2(f.anzahl == std::max(1, qRound(l.breite * skala)),
+                qPrintable(QStringLiteral("Zeile %1: %2 Pixel in %3")
+                               .arg(l.zeile)
+                               .arg(f.anzahl)
+                               .arg(l.farbe.name())));
+            QVERIFY(std::fabs(f.y - (l.zeile + 0.5) * skala) <= 1.0);
+        }
+    }
+
     // Kept in step: each orbit step replays its line and its dot, and the
     // picture equals one replayed whole; a clear starts it anew.
     void schirmbildSchrittweise()

@@ -4,6 +4,7 @@
 #include "kastenprotokoll.h"
 #include "testeinstellungen.h"
 
+#include "arbeitsblatt.h"
 #include "druckauftrag.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -188,6 +190,88 @@ private slots:
                     texte.join(QLatin1Char('|'))));
     }
 
+    // Lines drawn one after another with different pens keep each its own
+    // stroke in the SVG: the grid, then an axis; an orbit line, then a ray,
+    // then a wider line of the ray's colour. Each line is found by where it
+    // lies and must carry its own colour and width.
+    void SvgLinienJeStift()
+    {
+        form->CheckBoxRaster->click();
+        form->SpeedButtonGrafikReset->click();
+        TCanvas& c = *ZeichenCanvas;
+        c.SetzeStiftFarbe(Farbe::Gruen);
+        c.MoveTo(20, 30);
+        c.LineTo(360, 30);
+        c.SetzeStiftFarbe(Farbe::Grau);
+        c.MoveTo(20, 60);
+        c.LineTo(360, 60);
+        c.SetzeStiftBreite(3);
+        c.MoveTo(20, 90);
+        c.LineTo(360, 90);
+        c.SetzeStiftBreite(1);
+        QVERIFY(Speichere(QStringLiteral("linien.svg")));
+        QFile datei(gewaehlteDatei);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        // Each polyline with the stroke and width of the groups around it.
+        struct TStrich {
+            QList<QPointF> punkte;
+            QString stift;  // "#rrggbb breite"
+        };
+        QList<TStrich> striche;
+        QStringList stifte{QStringLiteral("? ?")};
+        QXmlStreamReader xml(&datei);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType art = xml.readNext();
+            if (art == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g"))
+                stifte.removeLast();
+            if (art != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("g")) {
+                const QStringList vorher = stifte.constLast().split(QLatin1Char(' '));
+                const QString farbe = a.hasAttribute(QLatin1String("stroke"))
+                    ? a.value(QLatin1String("stroke")).toString()
+                    : vorher.at(0);
+                const QString breite = a.hasAttribute(QLatin1String("stroke-width"))
+                    ? a.value(QLatin1String("stroke-width")).toString()
+                    : vorher.at(1);
+                stifte << farbe + QLatin1Char(' ') + breite;
+            } else if (xml.name() == QLatin1String("polyline")) {
+                TStrich strich{{}, stifte.constLast()};
+                const QString punkte = a.value(QLatin1String("points")).toString();
+                for (const QString& p : punkte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QStringList xy = p.split(QLatin1Char(','));
+                    strich.punkte << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+                }
+                striche << strich;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // The stroke of the line from a to b, in either direction.
+        auto stift = [&striche](QPointF a, QPointF b) {
+            auto gleich = [](QPointF p, QPointF q) {
+                return std::abs(p.x() - q.x()) < 0.01 && std::abs(p.y() - q.y()) < 0.01;
+            };
+            for (const TStrich& s : std::as_const(striche))
+                if (s.punkte.size() == 2 &&
+                    ((gleich(s.punkte[0], a) && gleich(s.punkte[1], b)) ||
+                        (gleich(s.punkte[0], b) && gleich(s.punkte[1], a))))
+                    return s.stift;
+            return QStringLiteral("fehlt");
+        };
+        const QString silber = QStringLiteral("#c0c0c0 1");
+        for (const int c : {47, 95, 142, 190, 237, 284, 332}) {
+            QCOMPARE(stift({c + 0.5, 0}, {c + 0.5, 380}), silber);
+            QCOMPARE(stift({0, c + 0.5}, {380, c + 0.5}), silber);
+        }
+        // The axes' shafts, up to their arrow heads.
+        QCOMPARE(stift({0, 190.5}, {367, 190.5}), QStringLiteral("#000000 1"));
+        QCOMPARE(stift({190.5, 380}, {190.5, 13}), QStringLiteral("#000000 1"));
+        QCOMPARE(stift({20, 30.5}, {360, 30.5}), QStringLiteral("#008000 1"));
+        QCOMPARE(stift({20, 60.5}, {360, 60.5}), QStringLiteral("#808080 1"));
+        QCOMPARE(stift({20, 90.5}, {360, 90.5}), QStringLiteral("#808080 3"));
+    }
+
     void ArbeitsblattTexte_data()
     {
         QTest::addColumn<int>("methode");
@@ -322,6 +406,152 @@ private slots:
         QVERIFY2(Glatt(seite.at(seiten - 1)).contains(Glatt(letzte)), qPrintable(letzte));
         QVERIFY(
             Glatt(seite.at(seiten - 1)).contains(QStringLiteral("Fortsetzung")) == (seiten > 1));
+    }
+
+    void FolgeseitenImDruckbereich_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("41 Zeilen") << 41;
+        QTest::newRow("80 Zeilen") << 80;
+        QTest::newRow("200 Zeilen") << 200;
+    }
+
+    // Every word of every page, each row of the orbit on the continuation
+    // pages included, lies inside the printable area: A4 less 12 mm on each
+    // side. And every row's counter stands once in the table's first column.
+    void FolgeseitenImDruckbereich()
+    {
+        QFETCH(int, zeilen);
+        Tippe(form->Editz2Re, QStringLiteral("-1/4"));
+        Tippe(form->Editz2Im, QStringLiteral("1/4"));
+        form->ButtonStarteIter->click();
+        for (int i = 1; i < zeilen; ++i)
+            form->ButtonIteriere->click();
+        QVERIFY(Speichere(QStringLiteral("zeilen.pdf")));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext fehlt (Debian-Paket poppler-utils)");
+        QProcess prozess;
+        prozess.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), gewaehlteDatei, QStringLiteral("-")});
+        QVERIFY(prozess.waitForFinished(30000));
+        QXmlStreamReader xml(prozess.readAllStandardOutput());
+        constexpr qreal rand = 12 * 72 / 25.4;  // in points
+        QRectF bereich;
+        int seiten = 0;
+        QList<int> zaehler;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            auto wert = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+            if (xml.name() == QLatin1String("page")) {
+                ++seiten;
+                bereich =
+                    QRectF(0, 0, wert("width"), wert("height")).adjusted(rand, rand, -rand, -rand);
+                continue;
+            }
+            if (xml.name() != QLatin1String("word"))
+                continue;
+            const QRectF wort(
+                QPointF(wert("xMin"), wert("yMin")), QPointF(wert("xMax"), wert("yMax")));
+            const QString text = xml.readElementText();
+            // A glyph's box may reach a hair beyond its line.
+            QVERIFY2(bereich.adjusted(-0.5, -0.5, 0.5, 0.5).contains(wort),
+                qPrintable(QStringLiteral("Seite %1: „%2“ bei %3..%4, %5..%6")
+                               .arg(seiten)
+                               .arg(text)
+                               .arg(wort.left())
+                               .arg(wort.right())
+                               .arg(wort.top())
+                               .arg(wort.bottom())));
+            bool zahl = false;
+            const int n = text.toInt(&zahl);
+            if (zahl && wort.right() < bereich.left() + 0.07 * bereich.width() + 1)
+                zaehler << n;
+        }
+        QVERIFY(seiten >= 2);
+        QList<int> alle(zeilen);
+        std::iota(alle.begin(), alle.end(), 0);
+        QCOMPARE(zaehler, alle);
+    }
+
+    // After a solve another choice in the exponent list changes nothing
+    // listed: the worksheet's equation keeps the n of its roots.
+    void GleichungDerGelistetenWurzeln()
+    {
+        form->ComboBoxHochN->setCurrentIndex(5);
+        QCOMPARE(ArbeitsblattVon(*form).gleichung, QStringLiteral("x⁷ = z2"));
+        form->ButtonGleichungLoesen->click();
+        form->ComboBoxHochN->setCurrentIndex(2);
+        const TArbeitsblatt blatt = ArbeitsblattVon(*form);
+        QCOMPARE(blatt.wurzeln.size(), 3 + 7);
+        QCOMPARE(blatt.gleichung, QStringLiteral("x⁷ = z2"));
+        form->ButtonGleichungLoesen->click();
+        QCOMPARE(ArbeitsblattVon(*form).gleichung, QStringLiteral("x⁴ = z2"));
+    }
+
+    void BahnNachGescheitertemStart_data()
+    {
+        QTest::addColumn<int>("methode");
+        QTest::addColumn<int>("schritte");  // before the failing start; -1: none
+        QTest::addColumn<bool>("nennerNull");  // else the spacing field fails
+        for (int methode : {0, 1}) {
+            const QByteArray m = methode == 0 ? "dezimal, " : "Brüche, ";
+            QTest::newRow(m + "Nenner 0, ohne Bahn") << methode << -1 << true;
+            QTest::newRow(m + "Nenner 0, gleich nach Start") << methode << 0 << true;
+            QTest::newRow(m + "Nenner 0, nach 2 Schritten") << methode << 2 << true;
+            QTest::newRow(m + "Abstand ungültig, nach 2 Schritten") << methode << 2 << false;
+        }
+    }
+
+    // A start that ends in an error box: the worksheet's orbit table shows
+    // what the window shows. A start stopped before it set the counter
+    // leaves the counter, the plot and the table as they were; one stopped
+    // while redrawing has set the counter to 0 and the start value, and the
+    // table holds just that start.
+    void BahnNachGescheitertemStart()
+    {
+        QFETCH(int, methode);
+        QFETCH(int, schritte);
+        QFETCH(bool, nennerNull);
+        form->MethodeGruppe->button(methode)->click();
+        if (schritte >= 0)
+            form->ButtonStarteIter->click();
+        for (int i = 0; i < schritte; ++i)
+            form->ButtonIteriere->click();
+        const std::vector<TBahnzeile> vorher = ArbeitsblattVon(*form).bahn;
+        const QString zaehlerVorher = form->LabelN->text();
+        const std::uint64_t loeschungen = ZeichenCanvas->Loeschungen();
+        const std::size_t schrittzahl = ZeichenCanvas->Schrittzahl();
+        if (nennerNull) {
+            Tippe(form->EditzRe, QStringLiteral("1/3"));
+            Tippe(form->EditzIm, QStringLiteral("1/0"));
+        } else {
+            // Typed, not left: the field's exit handler has not seen it.
+            form->Editxscl->setText(QStringLiteral("x"));
+        }
+        form->ButtonStarteIter->click();
+        QCOMPARE(protokoll->Nimm().size(), 1);
+        const std::vector<TBahnzeile> nachher = ArbeitsblattVon(*form).bahn;
+        if (nennerNull) {
+            QCOMPARE(form->LabelN->text(), zaehlerVorher);
+            QCOMPARE(ZeichenCanvas->Loeschungen(), loeschungen);
+            QCOMPARE(ZeichenCanvas->Schrittzahl(), schrittzahl);
+            QCOMPARE(nachher.size(), vorher.size());
+            for (std::size_t i = 0; i < vorher.size(); ++i) {
+                QCOMPARE(nachher[i].n, vorher[i].n);
+                QCOMPARE(nachher[i].z, vorher[i].z);
+                QCOMPARE(nachher[i].betrag, vorher[i].betrag);
+            }
+        } else {
+            QCOMPARE(form->LabelN->text(), QStringLiteral("n = 0"));
+            QCOMPARE(nachher.size(), std::size_t{1});
+            QCOMPARE(nachher[0].n, QStringLiteral("0"));
+            // The orbit starts at z: with fractions the value the steps
+            // reached, with decimals the result z, 0 here.
+            const QString start = methode == 0 ? QStringLiteral("0 + i·0") : vorher.back().z;
+            QCOMPARE(nachher[0].z, start);
+        }
     }
 
     void NeuerStart_data()
