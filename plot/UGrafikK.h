@@ -305,6 +305,5 @@ void KopiereInBitmap(QImage& bitmap, int links, int oben, int rechts, int unten)
 // lies beyond the surface is white. The one cut of the plot for the
 // clipboard and for saving.
 QImage GrafikAusschnitt(int links, int oben, int rechts, int unten);
-// Puts the rectangle of the surface on the clipboard, then shows
-// "Grafik im Clipboard !" through the message seam.
+// Puts the rectangle of the surface on the clipboard.
 void GrafikInsClipboard(int links, int oben, int rechts, int unten);

@@ -1,7 +1,6 @@
 // The drawing layer on ZeichenCanvas: default attributes, extent, clearing,
 // lines, the two axis arrows and the export to the clipboard.
 #include "UGrafikK.h"
-#include "UKomplexK.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -161,5 +160,4 @@ void GrafikInsClipboard(int links, int oben, int rechts, int unten)
 {
     // The clipboard keeps its own copy.
     QGuiApplication::clipboard()->setImage(GrafikAusschnitt(links, oben, rechts, unten));
-    ZeigeMeldung("Grafik im Clipboard !");
 }

@@ -2,7 +2,6 @@
 // dots, polygons and text, far-off positions, the axis arrows, the plot area
 // widget and the clipboard export. Everything is checked on the image's pixels.
 #include "UGrafikK.h"
-#include "UKomplexK.h"
 #include "pixel.h"
 
 #include <QClipboard>
@@ -66,7 +65,6 @@ private slots:
     {
         ZeichenCanvas = nullptr;
         canvas.reset();
-        SetzeMeldungsempfaenger({});
     }
 
     void standardwerteUnabhaengigVomVorherigenZustand()
@@ -583,12 +581,6 @@ private slots:
     void clipboardRundreise()
     {
         QFETCH(QRect, rechteck);
-        QStringList meldungen;
-        SetzeMeldungsempfaenger([&](const std::string& text) {
-            // The picture is on the clipboard before the message shows.
-            QCOMPARE(QGuiApplication::clipboard()->image().size(), rechteck.size());
-            meldungen << QString::fromStdString(text);
-        });
         ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         canvas->SetzeStiftFarbe(Farbe::Gruen);
@@ -604,7 +596,6 @@ private slots:
         const QImage aufDemClipboard =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(aufDemClipboard, canvas->Bild().copy(rechteck));
-        QCOMPARE(meldungen, QStringList{QStringLiteral("Grafik im Clipboard !")});
         // The surface state is untouched.
         QCOMPARE(canvas->StiftFarbe(), Farbe::Gruen);
         QVERIFY(canvas->Position().x == 11.0L);
