@@ -99,9 +99,8 @@ int TCanvas::PunktZuPixel(int pt) { return std::max(1, (pt * 96 + 36) / 72); }
 
 QFont TCanvas::Schrift(const QString& name, qreal pixel, bool fett)
 {
-    QFont schrift(Schriften::Familie(name));
-    schrift.setPixelSize(std::max(1, qRound(pixel)));
-    schrift.setBold(fett);
+    QFont schrift =
+        Schriften::Schrift(name, std::max(1, qRound(pixel)), Schriften::TEinheit::Pixel, fett);
     // Plain Latin labels need no shaping: no kerning, no ligatures.
     schrift.setStyleStrategy(QFont::PreferNoShaping);
     return schrift;

@@ -90,8 +90,7 @@ void TForm1::ButtonIteriereClick()
                 SetzeDezimal(s.z2D, s.z2B);
             }
             s.zD = KAdd(KMul(s.zD, s.zD), s.z2D);
-            EditzRe->setText(ZahlText(s.zD.Re));
-            EditzIm->setText(ZahlText(s.zD.Im));
+            SchreibeZ(" / ");
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             SchreibeBetragDezimal();
@@ -99,8 +98,7 @@ void TForm1::ButtonIteriereClick()
         } else {
             s.zB = KBAdd(KBMul(s.zB, s.zB), s.z2B);
             // With fractions the step writes a blank on each side of the "/".
-            EditzRe->setText(BruchText(s.zB.Re, " / "));
-            EditzIm->setText(BruchText(s.zB.Im, " / "));
+            SchreibeZ(" / ");
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             // The modulus is a side line of the orbit: when it cannot be
