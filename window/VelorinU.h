@@ -6,6 +6,7 @@
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 #include "beschriftung.h"
+#include "paintbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

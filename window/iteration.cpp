@@ -59,12 +59,10 @@ void TForm1::ZeichnePunkt(
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);
     canvas.SetzeStiftStil(Qt::SolidLine);
-    canvas.SetzePinselStil(TPinselStil::Voll);
-    canvas.SetzePinselFarbe(farbe);
+    canvas.SetzePinsel({farbe, TPinselStil::Voll});
     const long double px = PixelX(x, ansicht.xmin, ansicht.xmax);
     const long double py = PixelY(y, ansicht.ymin, ansicht.ymax);
     canvas.Ellipse(px - r, py - r, px + r + 1, py + r + 1);
-    canvas.SetzePinselStil(TPinselStil::Voll);
 }
 
 void TForm1::ButtonStarteIterClick()

@@ -2,6 +2,7 @@
 // dots, polygons and text, far-off positions, the axis arrows, the plot area
 // widget and the clipboard export. Everything is checked on the image's pixels.
 #include "UGrafikK.h"
+#include "paintbox.h"
 #include "pixel.h"
 
 #include <QClipboard>

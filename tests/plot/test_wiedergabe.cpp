@@ -5,6 +5,7 @@
 // an orbit step replays only its own line and dot.
 #include "UKomplexK.h"
 #include "UKosK.h"
+#include "paintbox.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -18,6 +19,7 @@ constexpr QRgb Weiss = 0xffffffff;
 constexpr QRgb Schwarz = 0xff000000;
 constexpr QRgb Rot = 0xffff0000;
 constexpr QRgb Gruen = 0xff008000;
+constexpr QRgb Blau = 0xff0000ff;
 
 constexpr TAnsicht Start{-2, 2, -2, 2};
 
@@ -130,6 +132,27 @@ private slots:
             QCOMPARE(schwarz.last() - schwarz.first() + 1, breite);
             QVERIFY(std::fabs(Mitte(schwarz.first(), schwarz.last()) - 190.5 * skala) <= 1.0);
         }
+    }
+
+    // Each step keeps the pen and the brush it was drawn with: outline and
+    // fill of one shape in two colours, the canvas's later pen and brush
+    // nowhere.
+    void SchrittBehaeltStiftUndPinsel()
+    {
+        canvas->SetzeStiftUndPinsel({{Farbe::Rot, 1, Qt::SolidLine, TStiftModus::Kopieren},
+            {Farbe::Blau, TPinselStil::Voll}});
+        canvas->Ellipse(40, 40, 80, 80);
+        canvas->SetzeStiftUndPinsel({{Farbe::Gruen, 1, Qt::SolidLine, TStiftModus::Kopieren},
+            {Farbe::Gruen, TPinselStil::Voll}});
+        const QImage bild = Wiedergabe(*canvas, 2.0);
+        const QRect kasten(80, 80, 80, 80);
+        const TFlaeche rand = Farbflaeche(bild, kasten, [](QRgb p) { return p == Rot; });
+        const TFlaeche innen = Farbflaeche(bild, kasten, [](QRgb p) { return p == Blau; });
+        const TFlaeche gruen = Farbflaeche(bild, kasten, [](QRgb p) { return p == Gruen; });
+        QVERIFY(rand.anzahl > 0);
+        QVERIFY(innen.anzahl > rand.anzahl);
+        QCOMPARE(gruen.anzahl, 0);
+        QCOMPARE(bild.pixel(120, 120), Blau);
     }
 
     // Ticks, dots and labels at s = 2 lie where twice the raster puts them.
