@@ -104,7 +104,7 @@ private slots:
 
     // Each axis is max(1, round(s)) device pixels wide, centred where the
     // raster's pixel lies.
-    void achsenBreiteJeSkala_data()
+    void AchsenBreiteJeSkala_data()
     {
         QTest::addColumn<qreal>("skala");
         QTest::addColumn<int>("breite");
@@ -114,7 +114,7 @@ private slots:
         QTest::newRow("3") << 3.0 << 3;
     }
 
-    void achsenBreiteJeSkala()
+    void AchsenBreiteJeSkala()
     {
         QFETCH(qreal, skala);
         QFETCH(int, breite);
@@ -156,7 +156,7 @@ private slots:
     }
 
     // Ticks, dots and labels at s = 2 lie where twice the raster puts them.
-    void geometrieBeiSkalaZwei()
+    void GeometrieBeiSkalaZwei()
     {
         constexpr qreal s = 2;
         Punkt(1, 1, 2);
@@ -249,7 +249,7 @@ private slots:
 
     // A line towards a point 1E22 pixels away keeps its direction: 1 row up
     // for every 3 columns, at s = 2 as on the raster.
-    void ferneLinieBehaeltRichtung()
+    void FerneLinieBehaeltRichtung()
     {
         constexpr qreal s = 2;
         canvas->SetzeStiftFarbe(Farbe::Gruen);
@@ -267,7 +267,7 @@ private slots:
 
     // Kept in step: each orbit step replays its line and its dot, and the
     // picture equals one replayed whole; a clear starts it anew.
-    void schirmbildSchrittweise()
+    void SchirmbildSchrittweise()
     {
         constexpr qreal s = 2;
         TSchirmbild schirm;
@@ -300,7 +300,7 @@ private slots:
 
     // Only a solid fill of the whole surface is a clear; a smaller fill or a
     // hatched one is a step like any other.
-    void nurDasGanzeLoeschtDieSchritte()
+    void NurDasGanzeLoeschtDieSchritte()
     {
         const std::uint64_t vorher = canvas->Loeschungen();
         const std::size_t schritte = canvas->Schrittzahl();
