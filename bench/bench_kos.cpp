@@ -5,6 +5,7 @@
 // and grid lines per run). The densest again as a screen scaled by 2 shows
 // it: the raster, then the whole drawing replayed at 2.
 #include "UKosK.h"
+#include "paintbox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -62,9 +62,9 @@ std::string KeinGleitkommawert(const std::string& text);
 
 // ---------------------------------------------------------------- message seam
 
-// Modal messages ("Ganzzahlüberlauf !!", "Grafik im Clipboard !") go through
-// this seam. The window points it at a modal box; tests record the texts.
-// Without a receiver a message is dropped.
+// The overflow warning "Ganzzahlüberlauf !!" goes through this seam. The
+// window points it at a modal box; tests record the texts. Without a
+// receiver a message is dropped.
 using Meldungsempfaenger = std::function<void(const std::string&)>;
 void SetzeMeldungsempfaenger(Meldungsempfaenger empfaenger);
 void ZeigeMeldung(const std::string& text);
@@ -128,10 +128,6 @@ TKomplex KDiv(TKomplex a, TKomplex b);
 TKomplex KKonj(TKomplex z);
 long double KBetragQuadrat(TKomplex z);
 long double KBetrag(TKomplex z);
-// x rounded to d decimals (0..37), as a double.
-double RundeAuf(long double x, int d);
-// "  re+i*im" with d decimals; the lead and the sign follow the unrounded parts.
-std::string KZuText(TKomplex z, int d);
 
 // ---------------------------------------------------------------- powers and roots
 
@@ -160,6 +156,10 @@ long double WurzelWinkel(long double winkel, int n, int k);
 // The general number format: 15 significant digits (a 5 in the 16th digit
 // rounds up), fixed for 1E-4 <= |x| < 1E15, else "d,dddE-5"; comma always.
 std::string ZahlZuText(long double x);
+// x rounded to d decimals (0..37), as a double.
+double RundeAuf(long double x, int d);
+// "  re+i*im" with d decimals; the lead and the sign follow the unrounded parts.
+std::string KZuText(TKomplex z, int d);
 // Blanks, sign, digits with an optional comma, optional exponent ("E" or
 // "e", an optional sign and at least one digit), blanks.
 // Fails with "'s' ist kein gültiger Gleitkommawert" otherwise or when the

@@ -2,8 +2,6 @@
 // error surfaces at the operation that causes it, in the order written.
 #include "UKomplexK.h"
 
-#include <cmath>
-
 TKomplex KAdd(TKomplex a, TKomplex b)
 {
     TKomplex r;
@@ -53,27 +51,4 @@ TKomplex KDiv(TKomplex a, TKomplex b)
     r.Re = Real::Div(t.Re, q);
     r.Im = Real::Div(t.Im, q);
     return r;
-}
-
-// f is the double nearest to 10^-d, not 10^-d itself, so decimal ties may
-// go either way (0.75 at one decimal gives 7·f).
-double RundeAuf(long double x, int d)
-{
-    const double xd = Real::ZuDouble(x);
-    const long double zehnHochD = Potenz(10.0L, static_cast<long double>(d));
-    const double f = Real::ZuDouble(Real::Div(1.0L, zehnHochD));
-    const long double q = Real::Div(xd, f);
-    const std::int64_t k = Real::RundeGanz(q);
-    return Real::ZuDouble(Real::Mul(static_cast<long double>(k), f));
-}
-
-// Lead and sign follow the unrounded parts; -0 counts as non-negative.
-std::string KZuText(TKomplex z, int d)
-{
-    std::string text = z.Re >= 0.0L ? "  " : " ";
-    text += ZahlZuText(RundeAuf(z.Re, d));
-    text += z.Im >= 0.0L ? "+" : "-";
-    text += "i*";
-    text += ZahlZuText(RundeAuf(std::fabs(z.Im), d));
-    return text;
 }

@@ -7,7 +7,7 @@
 // to the left would lose its start. Everything else goes to QPainter, but
 // only after it has been clipped to a margin around the image: Qt rasterises
 // in fixed point and must never see the far-off positions of a runaway orbit.
-#include "UGrafikK.h"
+#include "canvas.h"
 #include "glyphenschrift.h"
 #include "raster.h"
 #include "schriften.h"
@@ -64,7 +64,7 @@ TCanvas::TCanvas(QSize groesse)
     // The blank surface is the first step, as after a clear (the brush
     // starts white and solid).
     liste_->schritte.push_back(
-        Schritt(*this, TZeichenschritt::TArt::Fuellung, 0, 0, groesse.width(), groesse.height()));
+        Schritt(zeug_, TZeichenschritt::TArt::Fuellung, 0, 0, groesse.width(), groesse.height()));
 }
 
 TCanvas::~TCanvas() = default;
@@ -77,16 +77,16 @@ void TCanvas::NotiereLinie(TPixelPunkt a, TPixelPunkt b)
 {
     a = Endlich(a);
     b = Endlich(b);
-    if (!SchneideZu(Rand(clip_, stiftBreite_), a, b))
+    if (!SchneideZu(Rand(clip_, zeug_.stift.breite), a, b))
         return;
     liste_->schritte.push_back(
-        Schritt(*this, TZeichenschritt::TArt::Linie, Dbl(a.x), Dbl(a.y), Dbl(b.x), Dbl(b.y)));
+        Schritt(zeug_, TZeichenschritt::TArt::Linie, Dbl(a.x), Dbl(a.y), Dbl(b.x), Dbl(b.y)));
 }
 
 void TCanvas::NotiereEllipse(long double l, long double t, long double r, long double b)
 {
     liste_->schritte.push_back(
-        Schritt(*this, TZeichenschritt::TArt::Ellipse, Dbl(l), Dbl(t), Dbl(r), Dbl(b)));
+        Schritt(zeug_, TZeichenschritt::TArt::Ellipse, Dbl(l), Dbl(t), Dbl(r), Dbl(b)));
 }
 
 void TCanvas::Geaendert() const
@@ -99,9 +99,8 @@ int TCanvas::PunktZuPixel(int pt) { return std::max(1, (pt * 96 + 36) / 72); }
 
 QFont TCanvas::Schrift(const QString& name, qreal pixel, bool fett)
 {
-    QFont schrift(Schriften::Familie(name));
-    schrift.setPixelSize(std::max(1, qRound(pixel)));
-    schrift.setBold(fett);
+    QFont schrift =
+        Schriften::Schrift(name, std::max(1, qRound(pixel)), Schriften::TEinheit::Pixel, fett);
     // Plain Latin labels need no shaping: no kerning, no ligatures.
     schrift.setStyleStrategy(QFont::PreferNoShaping);
     return schrift;
@@ -118,9 +117,9 @@ void TCanvas::LineTo(TPixelPunkt p)
 {
     const TPixelPunkt von = position_;
     position_ = p;
-    if (stiftStil_ == Qt::NoPen)
+    if (zeug_.stift.stil == Qt::NoPen)
         return;
-    if (stiftBreite_ <= 1 && stiftStil_ == Qt::SolidLine)
+    if (zeug_.stift.breite <= 1 && zeug_.stift.stil == Qt::SolidLine)
         DuenneLinie(von, p);
     else
         StiftLinie(von, p);
@@ -181,7 +180,7 @@ void TCanvas::DuenneLinie(TPixelPunkt a, TPixelPunkt b)
 // with du > 0, kept as quotient and remainder from one step to the next.
 void TCanvas::GanzeLinie(const TLinienlauf& lauf)
 {
-    const QRgb farbe = stiftFarbe_.rgb();
+    const QRgb farbe = zeug_.stift.farbe.rgb();
     uchar* const bits = bild_.bits();
     const qsizetype zeilenLaenge = bild_.bytesPerLine();
     const auto iua = static_cast<std::int64_t>(lauf.ua);
@@ -225,7 +224,7 @@ void TCanvas::GanzeLinie(const TLinienlauf& lauf)
 // slope, each v rounded half up.
 void TCanvas::FerneLinie(const TLinienlauf& lauf)
 {
-    const QRgb farbe = stiftFarbe_.rgb();
+    const QRgb farbe = zeug_.stift.farbe.rgb();
     uchar* const bits = bild_.bits();
     const qsizetype zeilenLaenge = bild_.bytesPerLine();
     const bool vonB = Ferne({lauf.ua, lauf.va}) > Ferne({lauf.ub, lauf.vb});
@@ -249,12 +248,15 @@ void TCanvas::StiftLinie(TPixelPunkt a, TPixelPunkt b)
     b = Endlich(b);
     if (a.x == b.x && a.y == b.y)
         return;
-    if (!SchneideZu(Rand(clip_, stiftBreite_), a, b))
+    if (!SchneideZu(Rand(clip_, zeug_.stift.breite), a, b))
         return;
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.setPen(
-        QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
+    maler.setPen(QPen(zeug_.stift.farbe,
+        std::max(zeug_.stift.breite, 1),
+        zeug_.stift.stil,
+        Qt::FlatCap,
+        Qt::MiterJoin));
     maler.drawLine(QLineF(static_cast<double>(a.x),
         static_cast<double>(a.y),
         static_cast<double>(b.x),
@@ -273,7 +275,7 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     b = Endlich(b);
     // An empty rectangle draws nothing, nor does one that misses the image
     // (a dot far off).
-    const int rand = std::max(stiftBreite_, 1);
+    const int rand = std::max(zeug_.stift.breite, 1);
     if (!(r - l >= 1.0L && b - t >= 1.0L))
         return;
     if (!(r > clip_.left() - rand && l < clip_.left() + clip_.width() + rand &&
@@ -291,10 +293,13 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     const int bi = static_cast<int>(std::nearbyint(b));
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.setPen(stiftStil_ == Qt::NoPen
-            ? QPen(Qt::NoPen)
-            : QPen(stiftFarbe_, std::max(stiftBreite_, 1), stiftStil_, Qt::FlatCap, Qt::MiterJoin));
-    maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+    maler.setPen(zeug_.stift.stil == Qt::NoPen ? QPen(Qt::NoPen)
+                                               : QPen(zeug_.stift.farbe,
+                                                     std::max(zeug_.stift.breite, 1),
+                                                     zeug_.stift.stil,
+                                                     Qt::FlatCap,
+                                                     Qt::MiterJoin));
+    maler.setBrush(QBrush(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil)));
     // Qt's ellipse covers one pixel more than its rectangle's width and height.
     maler.drawEllipse(QRect(li, ti, ri - li - 1, bi - ti - 1));
     Geaendert();
@@ -323,7 +328,7 @@ void TCanvas::RiesenEllipse(long double l, long double t, long double r, long do
     };
     QPainter maler(&bild_);
     Einrichten(maler);
-    const QBrush pinsel(pinselFarbe_, QtMuster(pinselStil_));
+    const QBrush pinsel(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil));
     const int oben = static_cast<int>(std::max<long double>(t, clip_.top()));
     const int unten = static_cast<int>(std::min<long double>(b, clip_.top() + clip_.height()));
     for (int y = oben; y < unten; ++y) {
@@ -346,11 +351,11 @@ void TCanvas::RiesenEllipse(long double l, long double t, long double r, long do
             const int e = static_cast<int>(std::min<long double>(x1, rechts - 1));
             maler.fillRect(QRect(a, y, e - a + 1, 1), womit);
         };
-        if (pinselStil_ != TPinselStil::Klar)
+        if (zeug_.pinsel.stil != TPinselStil::Klar)
             spanne(innenVon, innenBis, pinsel);
-        if (stiftStil_ != Qt::NoPen) {
-            spanne(von, std::min(bis, innenVon - 1.0L), QBrush(stiftFarbe_));
-            spanne(std::max(von, innenBis + 1.0L), bis, QBrush(stiftFarbe_));
+        if (zeug_.stift.stil != Qt::NoPen) {
+            spanne(von, std::min(bis, innenVon - 1.0L), QBrush(zeug_.stift.farbe));
+            spanne(std::max(von, innenBis + 1.0L), bis, QBrush(zeug_.stift.farbe));
         }
     }
 }
@@ -375,12 +380,12 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
         punkte.push_back(Endlich(e));
     if (punkte.isEmpty())
         return;
-    const bool duenn = stiftBreite_ <= 1 && stiftStil_ == Qt::SolidLine;
-    const TKasten rand = Rand(clip_, stiftBreite_);
+    const bool duenn = zeug_.stift.breite <= 1 && zeug_.stift.stil == Qt::SolidLine;
+    const TKasten rand = Rand(clip_, zeug_.stift.breite);
     QVector<TPixelPunkt> innen = punkte;
     if (!std::all_of(innen.cbegin(), innen.cend(), [&](TPixelPunkt p) { return rand.Enthaelt(p); }))
         innen = SchneideZu(rand, std::move(innen));
-    if (!innen.isEmpty() && (pinselStil_ != TPinselStil::Klar || !duenn)) {
+    if (!innen.isEmpty() && (zeug_.pinsel.stil != TPinselStil::Klar || !duenn)) {
         const double versatz = duenn ? 0.5 : 0.0;
         QPolygonF vieleck;
         vieleck.reserve(innen.size());
@@ -389,20 +394,20 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
                 static_cast<double>(p.x) + versatz, static_cast<double>(p.y) + versatz);
         QPainter maler(&bild_);
         Einrichten(maler);
-        maler.setPen(duenn || stiftStil_ == Qt::NoPen ? QPen(Qt::NoPen)
-                                                      : QPen(stiftFarbe_,
-                                                            std::max(stiftBreite_, 1),
-                                                            stiftStil_,
-                                                            Qt::FlatCap,
-                                                            Qt::MiterJoin));
-        maler.setBrush(QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+        maler.setPen(duenn || zeug_.stift.stil == Qt::NoPen ? QPen(Qt::NoPen)
+                                                            : QPen(zeug_.stift.farbe,
+                                                                  std::max(zeug_.stift.breite, 1),
+                                                                  zeug_.stift.stil,
+                                                                  Qt::FlatCap,
+                                                                  Qt::MiterJoin));
+        maler.setBrush(QBrush(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil)));
         maler.drawPolygon(vieleck);
     }
     if (!innen.isEmpty()) {
         const auto erstes = static_cast<std::uint32_t>(liste_->ecken.size());
         for (const TPixelPunkt& p : innen)
             liste_->ecken.emplace_back(Dbl(p.x), Dbl(p.y));
-        TZeichenschritt vieleck = Schritt(*this, TZeichenschritt::TArt::Vieleck, 0, 0, 0, 0);
+        TZeichenschritt vieleck = Schritt(zeug_, TZeichenschritt::TArt::Vieleck, 0, 0, 0, 0);
         vieleck.erstes = erstes;
         vieleck.anzahl = static_cast<std::uint32_t>(innen.size());
         liste_->schritte.push_back(vieleck);
@@ -416,17 +421,17 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
 void TCanvas::FillRect(const QRect& r)
 {
     const QRect flaeche = r.intersected(clip_);
-    if (flaeche.isEmpty() || pinselStil_ == TPinselStil::Klar)
+    if (flaeche.isEmpty() || zeug_.pinsel.stil == TPinselStil::Klar)
         return;
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.fillRect(flaeche, QBrush(pinselFarbe_, QtMuster(pinselStil_)));
+    maler.fillRect(flaeche, QBrush(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil)));
     // Covering the whole surface leaves nothing of what was drawn before.
-    if (flaeche == clip_ && pinselStil_ == TPinselStil::Voll) {
+    if (flaeche == clip_ && zeug_.pinsel.stil == TPinselStil::Voll) {
         liste_->Leere();
         ++loeschungen_;
     }
-    liste_->schritte.push_back(Schritt(*this,
+    liste_->schritte.push_back(Schritt(zeug_,
         TZeichenschritt::TArt::Fuellung,
         flaeche.left(),
         flaeche.top(),

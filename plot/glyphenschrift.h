@@ -2,7 +2,7 @@
 // draws it, kept per font for the canvas's life.
 #pragma once
 
-#include "UGrafikK.h"
+#include "canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,6 @@
 // The drawing layer on ZeichenCanvas: default attributes, extent, clearing,
 // lines, the two axis arrows and the export to the clipboard.
 #include "UGrafikK.h"
-#include "UKomplexK.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,12 +15,10 @@ namespace {
 // The default font name is a setting of this unit; the other defaults are
 // constants. None of them changes at run time.
 QString StandardSchriftName = PlotSchrift;
-const QColor StandardStiftFarbe = Farbe::Schwarz;
-constexpr int StandardStiftBreite = 1;
-constexpr Qt::PenStyle StandardStiftStil = Qt::SolidLine;
-constexpr TStiftModus StandardStiftModus = TStiftModus::Kopieren;
-const QColor StandardPinselFarbe = Farbe::Rot;
-constexpr TPinselStil StandardPinselStil = TPinselStil::DiagonalKreuz;
+const TStiftUndPinsel StandardStiftUndPinsel{
+    {Farbe::Schwarz, 1, Qt::SolidLine, TStiftModus::Kopieren},
+    {Farbe::Rot, TPinselStil::DiagonalKreuz},
+};
 const QColor StandardSchriftFarbe = Farbe::Blau;
 constexpr int StandardSchriftGroesse = 12;
 constexpr bool StandardSchriftFett = true;
@@ -49,12 +46,7 @@ int Ausdehnung(int von, int bis)
 void InitCanvas(TCanvas& canvas)
 {
     ZeichenCanvas = &canvas;
-    canvas.SetzeStiftFarbe(StandardStiftFarbe);
-    canvas.SetzeStiftBreite(StandardStiftBreite);
-    canvas.SetzeStiftStil(StandardStiftStil);
-    canvas.SetzeStiftModus(StandardStiftModus);
-    canvas.SetzePinselFarbe(StandardPinselFarbe);
-    canvas.SetzePinselStil(StandardPinselStil);
+    canvas.SetzeStiftUndPinsel(StandardStiftUndPinsel);
     canvas.SetzeSchriftFarbe(StandardSchriftFarbe);
     canvas.SetzeSchriftName(StandardSchriftName);
     canvas.SetzeSchriftGroesse(StandardSchriftGroesse);
@@ -69,8 +61,7 @@ void LoescheCanvas(QColor farbe)
 {
     ZeichenCanvas->SetzeStiftFarbe(farbe);
     ZeichenCanvas->SetzeStiftStil(Qt::SolidLine);
-    ZeichenCanvas->SetzePinselFarbe(farbe);
-    ZeichenCanvas->SetzePinselStil(TPinselStil::Voll);
+    ZeichenCanvas->SetzePinsel({farbe, TPinselStil::Voll});
     ZeichenCanvas->FillRect(ZeichenCanvas->ClipRect());
 }
 
@@ -92,13 +83,9 @@ void ZeichnePfeilX(int xs,
     int halbbreite)
 {
     const long double basis = static_cast<long double>(xt) - laenge;
-    ZeichenCanvas->SetzeStiftFarbe(farbe);
-    ZeichenCanvas->SetzeStiftBreite(breite);
-    ZeichenCanvas->SetzeStiftStil(stil);
     Linie(Punkt(xs, y), Punkt(basis, y), farbe, breite, stil);
     ZeichenCanvas->SetzeStiftBreite(1);
-    ZeichenCanvas->SetzePinselFarbe(farbe);
-    ZeichenCanvas->SetzePinselStil(fuellung);
+    ZeichenCanvas->SetzePinsel({farbe, fuellung});
     ZeichenCanvas->Polygon(QVector<TPixelPunkt>{Punkt(xt, y),
         Punkt(basis, static_cast<long double>(y) - halbbreite),
         Punkt(basis, static_cast<long double>(y) + halbbreite)});
@@ -116,13 +103,9 @@ void ZeichnePfeilY(int x,
     int halbbreite)
 {
     const long double basis = static_cast<long double>(yt) + laenge;
-    ZeichenCanvas->SetzeStiftFarbe(farbe);
-    ZeichenCanvas->SetzeStiftBreite(breite);
-    ZeichenCanvas->SetzeStiftStil(stil);
     Linie(Punkt(x, ys), Punkt(x, basis), farbe, breite, stil);
     ZeichenCanvas->SetzeStiftBreite(1);
-    ZeichenCanvas->SetzePinselFarbe(farbe);
-    ZeichenCanvas->SetzePinselStil(fuellung);
+    ZeichenCanvas->SetzePinsel({farbe, fuellung});
     ZeichenCanvas->Polygon(QVector<TPixelPunkt>{Punkt(x, yt),
         Punkt(static_cast<long double>(x) - halbbreite, basis),
         Punkt(static_cast<long double>(x) + halbbreite, basis)});
@@ -161,5 +144,4 @@ void GrafikInsClipboard(int links, int oben, int rechts, int unten)
 {
     // The clipboard keeps its own copy.
     QGuiApplication::clipboard()->setImage(GrafikAusschnitt(links, oben, rechts, unten));
-    ZeigeMeldung("Grafik im Clipboard !");
 }

@@ -265,7 +265,7 @@ void ZeichneTeilung(const TAnsicht& ansicht, long double xscl, long double yscl)
 
 void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
 {
-    const QColor vorher = ZeichenCanvas->StiftFarbe();
+    const TStift vorher = ZeichenCanvas->Stift();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Silber);
     const int breite = CanvasBreite();
     const int hoehe = CanvasHoehe();
@@ -277,7 +277,7 @@ void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
     Lauf(0.0L, a.ymax, yscl, true, hoehe, waagrecht);
     Lauf(-yscl, a.ymin, yscl, false, hoehe, waagrecht);
 
-    ZeichenCanvas->SetzeStiftFarbe(vorher);
+    ZeichenCanvas->SetzeStift(vorher);
 }
 
 void ZeichneXName(const QString& name, const TAnsicht& a)
@@ -305,20 +305,13 @@ void ZeichneKos(int schriftGroesse,
     const QString& xName,
     const QString& yName)
 {
+    // The pen and the font come back as they were; the arrows leave their
+    // brush behind.
     TCanvas& c = *ZeichenCanvas;
-    const QColor stiftFarbe = c.StiftFarbe();
-    const int stiftBreite = c.StiftBreite();
-    c.SetzeStiftFarbe(Farbe::Schwarz);
-    c.SetzeStiftBreite(1);
-
-    const int schriftGroesseVorher = c.SchriftGroesse();
-    const QString schriftName = c.SchriftName();
-    const bool schriftFett = c.SchriftFett();
-    const QColor schriftFarbe = c.SchriftFarbe();
-    c.SetzeSchriftGroesse(schriftGroesse);
-    c.SetzeSchriftFarbe(Farbe::Schwarz);
-    c.SetzeSchriftName(PlotSchrift);
-    c.SetzeSchriftFett(true);
+    const TStift stift = c.Stift();
+    const TCanvas::TSchriftart schrift = c.Schriftart();
+    c.SetzeStift({Farbe::Schwarz, 1, stift.stil, stift.modus});
+    c.SetzeSchriftart({PlotSchrift, schriftGroesse, true, Farbe::Schwarz});
 
     if (raster)
         ZeichneRaster(a, xscl, yscl);
@@ -352,10 +345,6 @@ void ZeichneKos(int schriftGroesse,
     if (teilung)
         ZeichneTeilung(a, xscl, yscl);
 
-    c.SetzeStiftFarbe(stiftFarbe);
-    c.SetzeStiftBreite(stiftBreite);
-    c.SetzeSchriftName(schriftName);
-    c.SetzeSchriftFett(schriftFett);
-    c.SetzeSchriftGroesse(schriftGroesseVorher);
-    c.SetzeSchriftFarbe(schriftFarbe);
+    c.SetzeStift(stift);
+    c.SetzeSchriftart(schrift);
 }

@@ -1,7 +1,7 @@
 // The plot area: shows the canvas image and never draws by itself, so the
 // picture survives being covered and uncovered. On a scaled screen it shows
 // the canvas's steps replayed at the screen's scale instead.
-#include "UGrafikK.h"
+#include "paintbox.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>

@@ -2,7 +2,7 @@
 // smoothing, and the brush patterns.
 #pragma once
 
-#include "UGrafikK.h"
+#include "stift.h"
 
 #include <QPainter>
 

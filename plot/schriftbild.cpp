@@ -1,7 +1,7 @@
 // Text on the exact raster: Latin text is copied from a glyph cache that
 // holds each glyph as Qt draws it, so that a text costs no shaping and no
 // painter; other text goes to Qt. Each drawn text is noted as a step.
-#include "UGrafikK.h"
+#include "canvas.h"
 #include "glyphenschrift.h"
 #include "raster.h"
 #include "zeichenliste.h"
@@ -147,13 +147,13 @@ void TCanvas::TextOut(long double x, long double y, const TGesetzterText& gesetz
             QPointF(static_cast<double>(x), static_cast<double>(y) + glyphenSchrift.masse.ascent()),
             gesetzt.text);
     }
-    TZeichenschritt text = Schritt(*this,
+    TZeichenschritt text = Schritt(zeug_,
         TZeichenschritt::TArt::Text,
         static_cast<double>(x),
         static_cast<double>(y),
         breite,
         hoehe);
-    text.stiftFarbe = schriftFarbe_.rgb();
+    text.zeug.stift.farbe = QColor(schriftFarbe_.rgb());
     text.erstes = static_cast<std::uint32_t>(liste_->texte.size());
     liste_->schritte.push_back(text);
     liste_->texte.push_back({gesetzt.text, schriftName_, schriftGroesse_, schriftFett_});

@@ -13,7 +13,7 @@
 // is about a tenth narrower than half of its 22-pixel self. Each text is
 // narrowed (or widened) to the width of its box, so a label stays centred on
 // its tick and a right-aligned one ends where it ends on the raster.
-#include "UGrafikK.h"
+#include "canvas.h"
 #include "raster.h"
 #include "zeichenliste.h"
 #include "zuschnitt.h"
@@ -42,20 +42,17 @@ int Breite(int stiftBreite, qreal skala)
     return std::max(1, static_cast<int>(std::lround(std::max(stiftBreite, 1) * skala)));
 }
 
-QPen Stift(const TZeichenschritt& s, qreal skala)
+QPen QtStift(const TZeichenschritt& s, qreal skala)
 {
-    if (s.stiftStil == Qt::NoPen)
+    const TStift& stift = s.zeug.stift;
+    if (stift.stil == Qt::NoPen)
         return QPen(Qt::NoPen);
-    return QPen(QColor(s.stiftFarbe),
-        Breite(s.stiftBreite, skala),
-        s.stiftStil,
-        Qt::FlatCap,
-        Qt::MiterJoin);
+    return QPen(stift.farbe, Breite(stift.breite, skala), stift.stil, Qt::FlatCap, Qt::MiterJoin);
 }
 
-QBrush Pinsel(const TZeichenschritt& s)
+QBrush QtPinsel(const TZeichenschritt& s)
 {
-    return QBrush(QColor(s.pinselFarbe), Raster::QtMuster(s.pinselStil));
+    return QBrush(s.zeug.pinsel.farbe, Raster::QtMuster(s.zeug.pinsel.stil));
 }
 
 QPointF Mitte(double x, double y, qreal skala) { return {(x + 0.5) * skala, (y + 0.5) * skala}; }
@@ -102,9 +99,9 @@ struct TTextSchrift {
 
 void ZeichneEllipse(QPainter& maler, const TZeichenschritt& s, qreal skala, const QRect& clip)
 {
-    const double w = s.stiftStil == Qt::NoPen ? 0.0 : Breite(s.stiftBreite, skala);
-    maler.setPen(Stift(s, skala));
-    maler.setBrush(Pinsel(s));
+    const double w = s.zeug.stift.stil == Qt::NoPen ? 0.0 : Breite(s.zeug.stift.breite, skala);
+    maler.setPen(QtStift(s, skala));
+    maler.setBrush(QtPinsel(s));
     if (std::max({std::fabs(s.a), std::fabs(s.b), std::fabs(s.c), std::fabs(s.d)}) * skala <=
         QtGrenze) {
         const QRectF kasten(s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala);
@@ -124,7 +121,7 @@ void ZeichneEllipse(QPainter& maler, const TZeichenschritt& s, qreal skala, cons
         const long double phi = 2 * std::numbers::pi_v<long double> * i / RiesenEcken;
         ecken.push_back({mx + ax * std::cos(phi), my + ay * std::sin(phi)});
     }
-    ecken = Zuschnitt::SchneideZu(Zuschnitt::Rand(clip, s.stiftBreite), std::move(ecken));
+    ecken = Zuschnitt::SchneideZu(Zuschnitt::Rand(clip, s.zeug.stift.breite), std::move(ecken));
     QPolygonF vieleck;
     for (const TPixelPunkt& p : ecken)
         vieleck << QPointF(static_cast<double>(p.x) * skala, static_cast<double>(p.y) * skala);
@@ -161,7 +158,7 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
     for (std::size_t i = ab; i < liste.schritte.size(); ++i) {
         const TZeichenschritt& s = liste.schritte[i];
         if (s.art == TArt::Linie) {
-            const QPen stift = Stift(s, skala);
+            const QPen stift = QtStift(s, skala);
             if (!linien.empty() && stift != linienStift)
                 zeichneLinien();
             linienStift = stift;
@@ -173,7 +170,7 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
         case TArt::Fuellung:
             maler.fillRect(
                 QRectF(s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala),
-                Pinsel(s));
+                QtPinsel(s));
             break;
         case TArt::Ellipse:
             ZeichneEllipse(maler, s, skala, clip_);
@@ -185,8 +182,8 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
                 const QPointF& p = liste.ecken[s.erstes + k];
                 vieleck << Mitte(p.x(), p.y(), skala);
             }
-            maler.setPen(Stift(s, skala));
-            maler.setBrush(Pinsel(s));
+            maler.setPen(QtStift(s, skala));
+            maler.setBrush(QtPinsel(s));
             maler.drawPolygon(vieleck);
             break;
         }
@@ -194,7 +191,7 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
             const TTextSchritt& t = liste.texte[s.erstes];
             textSchrift.Waehle(t, skala);
             maler.setFont(textSchrift.schrift);
-            maler.setPen(QColor(s.stiftFarbe));
+            maler.setPen(s.zeug.stift.farbe);
             const qreal breite = maler.fontMetrics().horizontalAdvance(t.text);
             const qreal quer = breite > 0 ? s.c * skala / breite : 1.0;
             maler.save();

@@ -2,7 +2,7 @@
 // their attributes, as the replay reads them.
 #pragma once
 
-#include "UGrafikK.h"
+#include "stift.h"
 
 #include <QPointF>
 #include <QString>
@@ -19,31 +19,20 @@ struct TZeichenschritt {
         Text,  // a, b: the top-left corner, c, d: width and height; texte[erstes]
     };
     TArt art;
-    TPinselStil pinselStil;
-    Qt::PenStyle stiftStil;  // NoPen draws no outline
-    int stiftBreite;
-    QRgb stiftFarbe;  // for a text, its colour
-    QRgb pinselFarbe;
+    // Colours opaque, as on the raster; for a text the pen colour is the
+    // text's colour.
+    TStiftUndPinsel zeug;
     double a, b, c, d;
     std::uint32_t erstes, anzahl;
 };
 
-// A step with the canvas's current pen and brush.
+// A step drawn with the pen and brush.
 inline TZeichenschritt Schritt(
-    const TCanvas& canvas, TZeichenschritt::TArt art, double a, double b, double c, double d)
+    TStiftUndPinsel zeug, TZeichenschritt::TArt art, double a, double b, double c, double d)
 {
-    return {art,
-        canvas.PinselStil(),
-        canvas.StiftStil(),
-        canvas.StiftBreite(),
-        canvas.StiftFarbe().rgb(),
-        canvas.PinselFarbe().rgb(),
-        a,
-        b,
-        c,
-        d,
-        0,
-        0};
+    zeug.stift.farbe = QColor(zeug.stift.farbe.rgb());
+    zeug.pinsel.farbe = QColor(zeug.pinsel.farbe.rgb());
+    return {art, zeug, a, b, c, d, 0, 0};
 }
 
 struct TTextSchritt {

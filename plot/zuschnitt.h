@@ -3,7 +3,7 @@
 // rasterises in fixed point.
 #pragma once
 
-#include "UGrafikK.h"
+#include "canvas.h"
 
 #include <QRect>
 #include <QVector>

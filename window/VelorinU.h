@@ -6,6 +6,7 @@
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 #include "beschriftung.h"
+#include "paintbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -237,6 +238,8 @@ private:
     void VerbindeFelder();
     void TrenneFelder();
     bool HaeltZurueck(QObject* empfaenger, QEvent* ereignis) const;
+    // z of the chosen method into its two fields (zahlanzeige.h, ZTexte).
+    void SchreibeZ(const char* strich);
     // The modulus line of zD: "(|z|²) = |z|".
     void SchreibeBetragDezimal();
     // The modulus line of zB: "(Zaehler/Nenner) = |z|", the squared modulus

@@ -117,5 +117,9 @@ void TForm1::SpeedButtonGrafikResetClick()
 
 void TForm1::SpeedButton1Click()
 {
-    Ausfuehren([] { GrafikInsClipboard(0, 0, CanvasBreite(), CanvasHoehe()); });
+    Ausfuehren([] {
+        GrafikInsClipboard(0, 0, CanvasBreite(), CanvasHoehe());
+        // Confirmed once the picture is on the clipboard.
+        Dialoge::Meldung(QStringLiteral("Grafik im Clipboard !"));
+    });
 }

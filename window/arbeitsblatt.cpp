@@ -36,10 +36,7 @@ QString Hochgestellt(int zahl)
 
 QFont Schrift(const char* name, qreal punkte, bool fett = false)
 {
-    QFont schrift(Schriften::Familie(QString::fromLatin1(name)));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
+    return Schriften::Schrift(QString::fromLatin1(name), punkte, Schriften::TEinheit::Punkt, fett);
 }
 
 // The painter on one page, placed in millimetres from the printable area's

@@ -36,9 +36,8 @@ void TBahnprotokoll::NachStart()
         return;
     starts_ = s.starts;
     TBahnzeile start = Zeile(false);
-    start.z = form_.MethodeIndex() == 0
-        ? KomplexText(ZahlText(s.zD.Re), ZahlText(s.zD.Im))
-        : KomplexText(BruchText(s.zB.Re, " / "), BruchText(s.zB.Im, " / "));
+    const TTeiltexte z = ZTexte(form_.MethodeIndex() == 0, s.zD, s.zB, " / ");
+    start.z = KomplexText(z.re, z.im);
     zeilen_ = {start};
 }
 

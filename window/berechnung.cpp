@@ -41,6 +41,13 @@ std::span<const TWahl> Methoden() { return methoden; }
 
 std::span<const TRechenart> Rechenarten() { return rechenarten; }
 
+void TForm1::SchreibeZ(const char* strich)
+{
+    const TTeiltexte z = ZTexte(MethodeIndex() == 0, stand_.zD, stand_.zB, strich);
+    EditzRe->setText(z.re);
+    EditzIm->setText(z.im);
+}
+
 void TForm1::SchreibeBetragDezimal()
 {
     const long double quadrat = KBetragQuadrat(stand_.zD);
@@ -76,15 +83,13 @@ void TForm1::ButtonBerechneBruchClick()
             LabelOp->setText(Beschriftung(art, art.dezimal != nullptr));
             if (art.dezimal)
                 s.zD = art.dezimal(s.z1D, s.z2D);
-            EditzRe->setText(ZahlText(s.zD.Re));
-            EditzIm->setText(ZahlText(s.zD.Im));
+            SchreibeZ("/");
             SchreibeBetragDezimal();
         } else {
             LabelOp->setText(Beschriftung(art, art.mitBruechen != nullptr));
             if (art.mitBruechen)
                 s.zB = art.mitBruechen(s.z1B, s.z2B);
-            EditzRe->setText(BruchText(s.zB.Re, "/"));
-            EditzIm->setText(BruchText(s.zB.Im, "/"));
+            SchreibeZ("/");
             SchreibeBetragBruch();
         }
     });

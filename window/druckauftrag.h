@@ -29,6 +29,6 @@ struct TDruckauftrag {
     QString grund;  // why it failed, where known
 };
 
-// The module's one entry point, looked up by this name.
+// The module's one entry point, looked up by this name; it takes a
+// TDruckauftrag* (LadeModul, modul.h).
 inline constexpr char Druckeinstieg[] = "velorin_drucke";
-using TDruckeinstieg = void (*)(TDruckauftrag*);

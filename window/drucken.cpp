@@ -8,7 +8,7 @@
 namespace Dialoge {
 
 std::function<void(TDruckauftrag&)> Drucken = [](TDruckauftrag& auftrag) {
-    const TModuleinstieg modul = LadeModul(
+    const TModul<TDruckauftrag> modul = LadeModul<TDruckauftrag>(
         QStringLiteral(VELORIN_DRUCKMODUL), Druckeinstieg, QStringLiteral("Das Druckmodul"));
     if (!modul.einstieg) {
         auftrag.ergebnis = TDruckergebnis::Fehlgeschlagen;
@@ -16,7 +16,7 @@ std::function<void(TDruckauftrag&)> Drucken = [](TDruckauftrag& auftrag) {
         auftrag.grund = modul.grund;
         return;
     }
-    reinterpret_cast<TDruckeinstieg>(modul.einstieg)(&auftrag);
+    modul.einstieg(&auftrag);
 };
 
 }  // namespace Dialoge

@@ -23,8 +23,8 @@ bool SchreibePixel(QIODevice& ziel, const char* format)
 
 bool SchreibeSvg(QIODevice& ziel, QString& grund)
 {
-    const TModuleinstieg modul =
-        LadeModul(QStringLiteral(VELORIN_SVGMODUL), Svgeinstieg, QStringLiteral("Das SVG-Modul"));
+    const TModul<TSvgauftrag> modul = LadeModul<TSvgauftrag>(
+        QStringLiteral(VELORIN_SVGMODUL), Svgeinstieg, QStringLiteral("Das SVG-Modul"));
     if (!modul.einstieg) {
         grund = modul.grund + QStringLiteral(" (") + Angefuehrt(modul.ort) + QLatin1Char(')');
         return false;
@@ -34,7 +34,7 @@ bool SchreibeSvg(QIODevice& ziel, QString& grund)
     auftrag.groesse = QSize(CanvasBreite(), CanvasHoehe());
     auftrag.titel = QStringLiteral("Velorin V4 – Grafik");
     auftrag.zeichne = [](QPainter& maler) { ZeichenCanvas->Wiedergeben(maler, 1.0); };
-    reinterpret_cast<TSvgeinstieg>(modul.einstieg)(&auftrag);
+    modul.einstieg(&auftrag);
     return auftrag.geschrieben;
 }
 

@@ -1,5 +1,5 @@
 #include "glyphen.h"
-#include "UGrafikK.h"
+#include "plotfarben.h"
 
 #include <QPainter>
 #include <QPainterPath>

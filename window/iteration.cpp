@@ -60,12 +60,10 @@ void TForm1::ZeichnePunkt(
     TCanvas& canvas = *ZeichenCanvas;
     canvas.SetzeStiftFarbe(farbe);
     canvas.SetzeStiftStil(Qt::SolidLine);
-    canvas.SetzePinselStil(TPinselStil::Voll);
-    canvas.SetzePinselFarbe(farbe);
+    canvas.SetzePinsel({farbe, TPinselStil::Voll});
     const long double px = PixelX(x, ansicht.xmin, ansicht.xmax);
     const long double py = PixelY(y, ansicht.ymin, ansicht.ymax);
     canvas.Ellipse(px - r, py - r, px + r + 1, py + r + 1);
-    canvas.SetzePinselStil(TPinselStil::Voll);
 }
 
 void TForm1::ButtonStarteIterClick()
@@ -91,8 +89,7 @@ void TForm1::ButtonIteriereClick()
                 SetzeDezimal(s.z2D, s.z2B);
             }
             s.zD = KAdd(KMul(s.zD, s.zD), s.z2D);
-            EditzRe->setText(ZahlText(s.zD.Re));
-            EditzIm->setText(ZahlText(s.zD.Im));
+            SchreibeZ(" / ");
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             SchreibeBetragDezimal();
@@ -100,8 +97,7 @@ void TForm1::ButtonIteriereClick()
         } else {
             s.zB = KBAdd(KBMul(s.zB, s.zB), s.z2B);
             // With fractions the step writes a blank on each side of the "/".
-            EditzRe->setText(BruchText(s.zB.Re, " / "));
-            EditzIm->setText(BruchText(s.zB.Im, " / "));
+            SchreibeZ(" / ");
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             // The modulus is a side line of the orbit: when it cannot be

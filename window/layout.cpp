@@ -37,9 +37,7 @@ enum Stil { normal = 0, fett = 1, unterstrichen = 2 };
 
 QFont Schrift(const QString& familie, int pixel, int stil = normal)
 {
-    QFont schrift(Schriften::Familie(familie));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(stil & fett);
+    QFont schrift = Schriften::Schrift(familie, pixel, Schriften::TEinheit::Pixel, stil & fett);
     schrift.setUnderline(stil & unterstrichen);
     return schrift;
 }

@@ -20,7 +20,7 @@ QStringList Modulorte(const QString& datei)
 
 }  // namespace
 
-TModuleinstieg LadeModul(const QString& datei, const char* einstieg, const QString& name)
+TModul<void> SucheModul(const QString& datei, const char* einstieg, const QString& name)
 {
     for (const QString& ort : Modulorte(datei)) {
         if (!QFileInfo::exists(ort))
@@ -28,12 +28,12 @@ TModuleinstieg LadeModul(const QString& datei, const char* einstieg, const QStri
         // The library stays loaded when `modul` goes: QLibrary unloads only
         // when asked to, and a second look-up finds it loaded.
         QLibrary modul(ort);
-        void* adresse = reinterpret_cast<void*>(modul.resolve(einstieg));
+        const QFunctionPointer adresse = modul.resolve(einstieg);
         if (!adresse)
             return {nullptr,
                 ort,
                 name + QStringLiteral(" ließ sich nicht laden: ") + modul.errorString()};
-        return {adresse, ort, QString()};
+        return {reinterpret_cast<void (*)(void*)>(adresse), ort, QString()};
     }
     return {nullptr, Modulorte(datei).constFirst(), name + QStringLiteral(" fehlt")};
 }

@@ -22,6 +22,6 @@ struct TSvgauftrag {
     bool geschrieben = false;
 };
 
-// The module's one entry point, looked up by this name.
+// The module's one entry point, looked up by this name; it takes a
+// TSvgauftrag* (LadeModul, modul.h).
 inline constexpr char Svgeinstieg[] = "velorin_svg";
-using TSvgeinstieg = void (*)(TSvgauftrag*);

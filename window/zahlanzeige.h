@@ -17,6 +17,18 @@ inline QString BruchText(TBruch b, const char* strich)
         ZahlText(static_cast<long double>(b.Nenner));
 }
 
+// z's two parts as a command writes them into the fields: with decimals the
+// decimal copy, with fractions the master value, its parts with the stroke.
+struct TTeiltexte {
+    QString re, im;
+};
+inline TTeiltexte ZTexte(bool dezimal, TKomplex zD, TKomplexBruch zB, const char* strich)
+{
+    if (dezimal)
+        return {ZahlText(zD.Re), ZahlText(zD.Im)};
+    return {BruchText(zB.Re, strich), BruchText(zB.Im, strich)};
+}
+
 // An angle in radians as degrees, as the root list and the plot's
 // description give it.
 inline long double Grad(long double bogen) { return Real::Div(Real::Mul(bogen, 180.0L), Pi); }

@@ -2,7 +2,7 @@
 // dots, polygons and text, far-off positions, the axis arrows, the plot area
 // widget and the clipboard export. Everything is checked on the image's pixels.
 #include "UGrafikK.h"
-#include "UKomplexK.h"
+#include "paintbox.h"
 #include "pixel.h"
 
 #include <QClipboard>
@@ -66,10 +66,9 @@ private slots:
     {
         ZeichenCanvas = nullptr;
         canvas.reset();
-        SetzeMeldungsempfaenger({});
     }
 
-    void standardwerteUnabhaengigVomVorherigenZustand()
+    void StandardwerteUnabhaengigVomVorherigenZustand()
     {
         TCanvas c;
         c.SetzeStiftFarbe(Qt::green);
@@ -86,7 +85,6 @@ private slots:
         QCOMPARE(c.StiftFarbe(), QColor(0, 0, 0));
         QCOMPARE(c.StiftBreite(), 1);
         QCOMPARE(c.StiftStil(), Qt::SolidLine);
-        QVERIFY(c.StiftModus() == TStiftModus::Kopieren);
         QCOMPARE(c.PinselFarbe(), QColor(255, 0, 0));
         QVERIFY(c.PinselStil() == TPinselStil::DiagonalKreuz);
         QCOMPARE(c.SchriftFarbe(), QColor(0, 0, 255));
@@ -98,14 +96,14 @@ private slots:
         QCOMPARE(c.Bild().logicalDpiX(), 96);
     }
 
-    void ausdehnungDerZeichenflaeche()
+    void AusdehnungDerZeichenflaeche()
     {
         QCOMPARE(CanvasBreite(), 380);
         QCOMPARE(CanvasHoehe(), 380);
         QCOMPARE(canvas->Bild().size(), QSize(380, 380));
     }
 
-    void loeschenMachtAllesWeissUndLaesstStiftUndPinsel()
+    void LoeschenMachtAllesWeissUndLaesstStiftUndPinsel()
     {
         canvas->SetzeStiftFarbe(Qt::green);
         canvas->SetzeStiftStil(Qt::DashLine);
@@ -135,7 +133,7 @@ private slots:
     // The start pixel is drawn and the end pixel is not, in every direction;
     // the line runs through exactly one pixel per step along its longer side,
     // each within half a pixel of the true line.
-    void linieLaesstEndpixelAus_data()
+    void LinieLaesstEndpixelAus_data()
     {
         QTest::addColumn<int>("x1");
         QTest::addColumn<int>("y1");
@@ -155,7 +153,7 @@ private slots:
         QTest::newRow("ein Pixel lang") << 7 << 7 << 8 << 7;
     }
 
-    void linieLaesstEndpixelAus()
+    void LinieLaesstEndpixelAus()
     {
         QFETCH(int, x1);
         QFETCH(int, y1);
@@ -189,7 +187,7 @@ private slots:
         QVERIFY(hin == zurueck);
     }
 
-    void linieMitBreitemStift()
+    void LinieMitBreitemStift()
     {
         ZeichneLinie(50, 100, 150, 100, Farbe::Blau, 3, Qt::SolidLine);
         QCOMPARE(canvas->StiftBreite(), 3);
@@ -201,7 +199,7 @@ private slots:
 
     // A dot of radius r in (px - r, py - r, px + r + 1, py + r + 1) is
     // 2r + 1 pixels across and high, centred on (px, py), corners in any order.
-    void punktDurchmesser_data()
+    void PunktDurchmesser_data()
     {
         QTest::addColumn<int>("r");
         QTest::addColumn<bool>("umgekehrt");
@@ -211,7 +209,7 @@ private slots:
         QTest::newRow("Radius 5") << 5 << false;
     }
 
-    void punktDurchmesser()
+    void PunktDurchmesser()
     {
         QFETCH(int, r);
         QFETCH(bool, umgekehrt);
@@ -246,7 +244,7 @@ private slots:
         QVERIFY(canvas->Position().y == 9.0L);
     }
 
-    void kreisLaesstRechteSpalteUndUntereZeileAus()
+    void KreisLaesstRechteSpalteUndUntereZeileAus()
     {
         canvas->SetzeStiftFarbe(Farbe::Blau);
         canvas->SetzePinselStil(TPinselStil::Klar);
@@ -267,7 +265,7 @@ private slots:
         QCOMPARE(canvas->Pixel(140, 140), Weiss);
     }
 
-    void pfeilX()
+    void PfeilX()
     {
         canvas->MoveTo(3, 3);
         ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
@@ -300,7 +298,7 @@ private slots:
         }
     }
 
-    void pfeilY()
+    void PfeilY()
     {
         ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         for (int y = 0; y <= 379; ++y)
@@ -318,7 +316,7 @@ private slots:
             QCOMPARE(canvas->Pixel(aussen.x(), aussen.y()), Weiss);
     }
 
-    void pfeilHinterlaesstZustand()
+    void PfeilHinterlaesstZustand()
     {
         canvas->SetzeStiftBreite(4);
         ZeichnePfeilX(20, 300, 100, Farbe::Blau, 2, Qt::SolidLine, TPinselStil::Voll, 12, 4);
@@ -343,7 +341,7 @@ private slots:
     // Text: top-left corner at (x, y), ink only in the font colour and only
     // inside its box, no background even with a solid brush, and the
     // position moves to the top-right corner.
-    void textObenLinksOhneHintergrund()
+    void TextObenLinksOhneHintergrund()
     {
         canvas->SetzeSchriftGroesse(8);
         canvas->SetzeSchriftFarbe(Farbe::Blau);
@@ -383,7 +381,7 @@ private slots:
     // Text is drawn exactly as Qt's own text drawing draws it, in every font
     // the plot uses, for Latin texts and others, whole or cut at an edge;
     // its extent is Qt's.
-    void textWieQtIhnZeichnet_data()
+    void TextWieQtIhnZeichnet_data()
     {
         QTest::addColumn<QString>("schrift");
         QTest::addColumn<int>("groesse");
@@ -416,7 +414,7 @@ private slots:
         QTest::newRow("rechts abgeschnitten") << "Arial" << 8 << true << "1,75" << 366 << 0;
     }
 
-    void textWieQtIhnZeichnet()
+    void TextWieQtIhnZeichnet()
     {
         QFETCH(QString, schrift);
         QFETCH(int, groesse);
@@ -447,7 +445,7 @@ private slots:
         QCOMPARE(canvas->TextExtent(text), QSize(masse.horizontalAdvance(text), masse.height()));
     }
 
-    void textAmRandWirdAbgeschnitten()
+    void TextAmRandWirdAbgeschnitten()
     {
         canvas->SetzeSchriftGroesse(8);
         const QString text = QStringLiteral("1,0");
@@ -460,7 +458,7 @@ private slots:
 
     // Points far off the surface, beyond 32 and 64 bits and even at
     // infinity, are drawn towards in their true direction and clipped.
-    void linieZuFernemPunkt_data()
+    void LinieZuFernemPunkt_data()
     {
         QTest::addColumn<TPixelPunkt>("von");
         QTest::addColumn<TPixelPunkt>("bis");
@@ -484,7 +482,7 @@ private slots:
             << P(-1e22L, -5) << P(1e22L, -5e21L) << P(0, -5) << P(1, -5);
     }
 
-    void linieZuFernemPunkt()
+    void LinieZuFernemPunkt()
     {
         QFETCH(TPixelPunkt, von);
         QFETCH(TPixelPunkt, bis);
@@ -498,7 +496,7 @@ private slots:
         QVERIFY(std::string(QTest::currentDataTag()) == "an der Flaeche vorbei" || !fern.empty());
     }
 
-    void fernerPunktZeichnetNichts_data()
+    void FernerPunktZeichnetNichts_data()
     {
         QTest::addColumn<long double>("x");
         QTest::addColumn<long double>("y");
@@ -508,7 +506,7 @@ private slots:
         QTest::newRow("knapp neben dem Rand") << 383.0L << 100.0L;
     }
 
-    void fernerPunktZeichnetNichts()
+    void FernerPunktZeichnetNichts()
     {
         QFETCH(long double, x);
         QFETCH(long double, y);
@@ -520,7 +518,7 @@ private slots:
         QVERIFY(canvas->Position().y == y);
     }
 
-    void vieleckMitFernenEcken()
+    void VieleckMitFernenEcken()
     {
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         canvas->SetzePinselFarbe(Farbe::Schwarz);
@@ -537,7 +535,7 @@ private slots:
     // An ellipse too large for Qt's fixed point: the top of a circle of
     // radius 1e9 touches row 190; the next row is outline across the whole
     // surface, and below it the fill.
-    void riesigeEllipse()
+    void RiesigeEllipse()
     {
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         canvas->SetzePinselFarbe(Farbe::Rot);
@@ -555,7 +553,7 @@ private slots:
         QCOMPARE(canvas->Pixel(0, 190), Weiss);
     }
 
-    void zeichenflaecheZeigtDasBild()
+    void ZeichenflaecheZeigtDasBild()
     {
         TPaintBox box;
         InitCanvas(box.Canvas());
@@ -573,22 +571,16 @@ private slots:
         QCOMPARE(gezeigt, box.Canvas().Bild());
     }
 
-    void clipboardRundreise_data()
+    void ClipboardRundreise_data()
     {
         QTest::addColumn<QRect>("rechteck");
         QTest::newRow("ganze Grafik") << QRect(0, 0, 380, 380);
         QTest::newRow("Ausschnitt") << QRect(10, 20, 100, 50);
     }
 
-    void clipboardRundreise()
+    void ClipboardRundreise()
     {
         QFETCH(QRect, rechteck);
-        QStringList meldungen;
-        SetzeMeldungsempfaenger([&](const std::string& text) {
-            // The picture is on the clipboard before the message shows.
-            QCOMPARE(QGuiApplication::clipboard()->image().size(), rechteck.size());
-            meldungen << QString::fromStdString(text);
-        });
         ZeichnePfeilX(0, 379, 190, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         ZeichnePfeilY(190, 379, 0, Farbe::Schwarz, 1, Qt::SolidLine, TPinselStil::Voll, 12, 4);
         canvas->SetzeStiftFarbe(Farbe::Gruen);
@@ -604,7 +596,6 @@ private slots:
         const QImage aufDemClipboard =
             QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(aufDemClipboard, canvas->Bild().copy(rechteck));
-        QCOMPARE(meldungen, QStringList{QStringLiteral("Grafik im Clipboard !")});
         // The surface state is untouched.
         QCOMPARE(canvas->StiftFarbe(), Farbe::Gruen);
         QVERIFY(canvas->Position().x == 11.0L);

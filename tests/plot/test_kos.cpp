@@ -122,7 +122,7 @@ private slots:
         canvas.reset();
     }
 
-    void abbildung_data()
+    void Abbildung_data()
     {
         QTest::addColumn<bool>("x");
         QTest::addColumn<long double>("wert");
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("Quotient unendlich") << true << LDBL_MAX / 2 << 0.0L << 1e-10L << (1 << 30);
     }
 
-    void abbildung()
+    void Abbildung()
     {
         QFETCH(bool, x);
         QFETCH(long double, wert);
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(lage > 0x1p30L ? pixel > 0 : pixel < 0);
     }
 
-    void ferneLageBleibtGenau()
+    void FerneLageBleibtGenau()
     {
         const long double lage = PixelLageX(1e20L, -2, 2);
         QVERIFY(std::fabs(lage / 9.475e21L - 1.0L) < 1e-15L);
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(p.x == 190 && p.y == 190);
     }
 
-    void welt()
+    void Welt()
     {
         QVERIFY(WeltX(0, -2, 2) == -2.0L);
         QVERIFY(WeltX(379, -2, 2) == 2.0L);
@@ -197,7 +197,7 @@ private slots:
 
     // A view of zero size has no pixel positions: 0/0 is invalid, anything
     // else over 0 a division by zero.
-    void ansichtOhneAusdehnung()
+    void AnsichtOhneAusdehnung()
     {
         QCOMPARE(
             FehlerVon([] { PixelX(1, 1, 1); }), QStringLiteral("Ungültige Gleitkommaoperation"));
@@ -219,7 +219,7 @@ private slots:
             QStringLiteral("Gleitkommadivision durch Null"));
     }
 
-    void teilstricheDerStartansicht()
+    void TeilstricheDerStartansicht()
     {
         Kos(Start);
         const QList<int> striche{47, 95, 142, 237, 284, 332};
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(Bild().pixel(379, 187), Weiss);
     }
 
-    void teilstricheDerAnsichtEinsBisDrei()
+    void TeilstricheDerAnsichtEinsBisDrei()
     {
         Kos({1, 3, -2, 2, 0.5L, 0.5L});
         // Ticks at 1, 1,5, 2 and 2,5; the one at 0,5 lies at column -95.
@@ -268,7 +268,7 @@ private slots:
 
     // Each label is the number text with ",0" where it has no comma, centred
     // 5 pixels under its tick or ending 8 pixels left of the axis.
-    void beschriftungenDerStartansicht_data()
+    void BeschriftungenDerStartansicht_data()
     {
         QTest::addColumn<bool>("horizontal");
         QTest::addColumn<int>("pixel");
@@ -284,7 +284,7 @@ private slots:
         }
     }
 
-    void beschriftungenDerStartansicht()
+    void BeschriftungenDerStartansicht()
     {
         QFETCH(bool, horizontal);
         QFETCH(int, pixel);
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(TinteImKasten(Bild(), x, y, masse) == vorlage);
     }
 
-    void beschriftungstext_data()
+    void Beschriftungstext_data()
     {
         QTest::addColumn<long double>("wert");
         QTest::addColumn<bool>("horizontal");
@@ -311,7 +311,7 @@ private slots:
         QTest::newRow("1,5E20") << 1.5e20L << false << "1,5E20";
     }
 
-    void beschriftungstext()
+    void Beschriftungstext()
     {
         QFETCH(long double, wert);
         QFETCH(bool, horizontal);
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(canvas->Position().y == y);
     }
 
-    void achsennamen()
+    void Achsennamen()
     {
         Kos(Start);
         QSize re;
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(TinteImKasten(Bild(), 200, 0, im) == imVorlage);
     }
 
-    void raster()
+    void Raster()
     {
         Kos(Start, true, true);
         const QList<int> linien{47, 95, 142, 237, 284, 332};
@@ -366,7 +366,7 @@ private slots:
             QCOMPARE(Bild().pixel(i, 30), i == 190 ? Schwarz : Weiss);
     }
 
-    void zustandNachZeichneKos()
+    void ZustandNachZeichneKos()
     {
         canvas->SetzeStiftFarbe(Farbe::Gruen);
         canvas->SetzeStiftBreite(3);
@@ -405,7 +405,7 @@ private slots:
     // ZeichneTeilung, with ZeichneBeschriftung for the labels of the row
     // only, and must be the same; and neighbouring labels, measured from the
     // label drawn alone, keep 4 blank pixels.
-    void beschriftungAlsSkala_data()
+    void BeschriftungAlsSkala_data()
     {
         QTest::addColumn<TFall>("fall");
         QTest::addColumn<bool>("raster");
@@ -492,7 +492,7 @@ private slots:
             << "";
     }
 
-    void beschriftungAlsSkala()
+    void BeschriftungAlsSkala()
     {
         QFETCH(TFall, fall);
         QFETCH(bool, raster);
@@ -570,7 +570,7 @@ private slots:
     // Runs that would put more lines on the surface than it has pixels
     // are left out; the axes and names stay. The picture then equals the
     // one drawn without ticks and grid.
-    void zuDichteTeilungWirdWeggelassen_data()
+    void ZuDichteTeilungWirdWeggelassen_data()
     {
         QTest::addColumn<TFall>("ansicht");
         QTest::addColumn<bool>("raster");
@@ -586,7 +586,7 @@ private slots:
         QTest::newRow("Abstand 0") << TFall{-2, 2, -2, 2, 0, 0} << true;
     }
 
-    void zuDichteTeilungWirdWeggelassen()
+    void ZuDichteTeilungWirdWeggelassen()
     {
         QFETCH(TFall, ansicht);
         QFETCH(bool, raster);
@@ -600,7 +600,7 @@ private slots:
         }
     }
 
-    void nurDieZuDichteAchseFaelltWeg()
+    void NurDieZuDichteAchseFaelltWeg()
     {
         Kos({-2, 2, -2, 2, 1e-9L, 0.5L}, true, true);
         QCOMPARE(Belegt(Bild(), true, 187, 0, 360), QList<int>{190});
@@ -611,7 +611,7 @@ private slots:
     }
 
     // The bound is exact: 380 negative ticks on -2..2 are drawn, 381 are not.
-    void grenzeDerTeilung_data()
+    void GrenzeDerTeilung_data()
     {
         QTest::addColumn<long double>("abstand");
         QTest::addColumn<bool>("gezeichnet");
@@ -619,7 +619,7 @@ private slots:
         QTest::newRow("381 Striche") << 2 / 381.5L << false;
     }
 
-    void grenzeDerTeilung()
+    void GrenzeDerTeilung()
     {
         QFETCH(long double, abstand);
         QFETCH(bool, gezeichnet);
@@ -633,7 +633,7 @@ private slots:
         QCOMPARE(Bild().pixel(300, 187), Schwarz);
     }
 
-    void grenzeGenauErreicht_data()
+    void GrenzeGenauErreicht_data()
     {
         QTest::addColumn<long double>("rand");
         QTest::addColumn<bool>("raster");
@@ -648,7 +648,7 @@ private slots:
 
     // A run of exactly 380 steps, one line in every column or row of its
     // half, is still drawn; one more step and it is left out.
-    void grenzeGenauErreicht()
+    void GrenzeGenauErreicht()
     {
         QFETCH(long double, rand);
         QFETCH(bool, raster);
@@ -669,7 +669,7 @@ private slots:
 
     // The orbit of z2 = 1 from 0 runs past 1E22 in nine steps; its
     // lines keep their direction and its far dots draw nothing, no error.
-    void bahnInsUnendliche()
+    void BahnInsUnendliche()
     {
         Kos(Start);
         long double z = 0;

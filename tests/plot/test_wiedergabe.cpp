@@ -5,6 +5,7 @@
 // an orbit step replays only its own line and dot.
 #include "UKomplexK.h"
 #include "UKosK.h"
+#include "paintbox.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -18,6 +19,7 @@ constexpr QRgb Weiss = 0xffffffff;
 constexpr QRgb Schwarz = 0xff000000;
 constexpr QRgb Rot = 0xffff0000;
 constexpr QRgb Gruen = 0xff008000;
+constexpr QRgb Blau = 0xff0000ff;
 
 constexpr TAnsicht Start{-2, 2, -2, 2};
 
@@ -102,7 +104,7 @@ private slots:
 
     // Each axis is max(1, round(s)) device pixels wide, centred where the
     // raster's pixel lies.
-    void achsenBreiteJeSkala_data()
+    void AchsenBreiteJeSkala_data()
     {
         QTest::addColumn<qreal>("skala");
         QTest::addColumn<int>("breite");
@@ -112,7 +114,7 @@ private slots:
         QTest::newRow("3") << 3.0 << 3;
     }
 
-    void achsenBreiteJeSkala()
+    void AchsenBreiteJeSkala()
     {
         QFETCH(qreal, skala);
         QFETCH(int, breite);
@@ -132,8 +134,29 @@ private slots:
         }
     }
 
+    // Each step keeps the pen and the brush it was drawn with: outline and
+    // fill of one shape in two colours, the canvas's later pen and brush
+    // nowhere.
+    void SchrittBehaeltStiftUndPinsel()
+    {
+        canvas->SetzeStiftUndPinsel({{Farbe::Rot, 1, Qt::SolidLine, TStiftModus::Kopieren},
+            {Farbe::Blau, TPinselStil::Voll}});
+        canvas->Ellipse(40, 40, 80, 80);
+        canvas->SetzeStiftUndPinsel({{Farbe::Gruen, 1, Qt::SolidLine, TStiftModus::Kopieren},
+            {Farbe::Gruen, TPinselStil::Voll}});
+        const QImage bild = Wiedergabe(*canvas, 2.0);
+        const QRect kasten(80, 80, 80, 80);
+        const TFlaeche rand = Farbflaeche(bild, kasten, [](QRgb p) { return p == Rot; });
+        const TFlaeche innen = Farbflaeche(bild, kasten, [](QRgb p) { return p == Blau; });
+        const TFlaeche gruen = Farbflaeche(bild, kasten, [](QRgb p) { return p == Gruen; });
+        QVERIFY(rand.anzahl > 0);
+        QVERIFY(innen.anzahl > rand.anzahl);
+        QCOMPARE(gruen.anzahl, 0);
+        QCOMPARE(bild.pixel(120, 120), Blau);
+    }
+
     // Ticks, dots and labels at s = 2 lie where twice the raster puts them.
-    void geometrieBeiSkalaZwei()
+    void GeometrieBeiSkalaZwei()
     {
         constexpr qreal s = 2;
         Punkt(1, 1, 2);
@@ -226,7 +249,7 @@ private slots:
 
     // A line towards a point 1E22 pixels away keeps its direction: 1 row up
     // for every 3 columns, at s = 2 as on the raster.
-    void ferneLinieBehaeltRichtung()
+    void FerneLinieBehaeltRichtung()
     {
         constexpr qreal s = 2;
         canvas->SetzeStiftFarbe(Farbe::Gruen);
@@ -407,7 +430,7 @@ private slots:
 
     // Kept in step: each orbit step replays its line and its dot, and the
     // picture equals one replayed whole; a clear starts it anew.
-    void schirmbildSchrittweise()
+    void SchirmbildSchrittweise()
     {
         constexpr qreal s = 2;
         TSchirmbild schirm;
@@ -440,7 +463,7 @@ private slots:
 
     // Only a solid fill of the whole surface is a clear; a smaller fill or a
     // hatched one is a step like any other.
-    void nurDasGanzeLoeschtDieSchritte()
+    void NurDasGanzeLoeschtDieSchritte()
     {
         const std::uint64_t vorher = canvas->Loeschungen();
         const std::size_t schritte = canvas->Schrittzahl();

@@ -180,7 +180,17 @@ private slots:
     {
         form->Stand().raster = true;
         form->SpeedButtonGrafikReset->click();
+        QGuiApplication::clipboard()->clear();
+        // The picture is on the clipboard before the message shows.
+        QSize beimMelden;
+        const auto aufzeichnen = Dialoge::Meldung;
+        Dialoge::Meldung = [&](const QString& text) {
+            beimMelden = QGuiApplication::clipboard()->image().size();
+            aufzeichnen(text);
+        };
         QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        Dialoge::Meldung = aufzeichnen;
+        QCOMPARE(beimMelden, QSize(380, 380));
         QCOMPARE(protokoll->Nimm(), QStringList{"Meldung: Grafik im Clipboard !"});
         const QImage bild = QGuiApplication::clipboard()->image();
         QCOMPARE(bild.size(), QSize(380, 380));

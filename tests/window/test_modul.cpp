@@ -41,7 +41,7 @@ private slots:
         const QByteArray symbol = einstieg.toLatin1();
         // Twice: a second look-up, the module now loaded, gives the same answer.
         for (int mal = 0; mal < 2; ++mal) {
-            const TModuleinstieg modul = LadeModul(datei, symbol.constData(), name);
+            const TModul<void> modul = SucheModul(datei, symbol.constData(), name);
             QCOMPARE(modul.einstieg != nullptr, gefunden);
             QCOMPARE(modul.ort, ImModulordner(datei));
             if (gefunden) {
