@@ -3,18 +3,13 @@
 #pragma once
 
 #include "UGrafikK.h"
+#include "ansicht.h"
 
 #include <QString>
 #include <QStringList>
 
 inline constexpr int PfeilLaenge = 12;  // arrow head length, also the tick margin
 inline constexpr int PfeilHalbbreite = 4;  // half the width of an arrow head
-
-// The view: the world rectangle shown on the surface, xmin at the left edge,
-// ymax at the top. Required: xmax > xmin, ymax > ymin.
-struct TAnsicht {
-    long double xmin, xmax, ymin, ymax;
-};
 
 // World to pixel, rounded half to even. The exact position never wraps: far
 // off the surface it stays far off. A view of zero size (NaN) fails with
@@ -25,11 +20,16 @@ long double PixelLageY(long double y, long double ymin, long double ymax);
 // lies beyond stays off the surface instead of wrapping.
 int PixelX(long double x, long double xmin, long double xmax);
 int PixelY(long double y, long double ymin, long double ymax);
+// The same on the view's axis.
+int PixelX(long double x, const TAnsicht& ansicht);
+int PixelY(long double y, const TAnsicht& ansicht);
 // The point (x, y) of the world as an exact surface position.
 TPixelPunkt PixelPunkt(long double x, long double y, const TAnsicht& ansicht);
 
 long double WeltX(int p, long double xmin, long double xmax);
 long double WeltY(int p, long double ymin, long double ymax);
+long double WeltX(int p, const TAnsicht& ansicht);
+long double WeltY(int p, const TAnsicht& ansicht);
 
 // Which ticks carry a label. Where the labels of every tick would come closer
 // than 4 blank pixels, an axis labels only every k-th tick, the multiples of

@@ -65,6 +65,10 @@ int PixelY(long double y, long double ymin, long double ymax)
     return AlsPixel(PixelLageY(y, ymin, ymax));
 }
 
+int PixelX(long double x, const TAnsicht& ansicht) { return PixelX(x, ansicht.xmin, ansicht.xmax); }
+
+int PixelY(long double y, const TAnsicht& ansicht) { return PixelY(y, ansicht.ymin, ansicht.ymax); }
+
 TPixelPunkt PixelPunkt(long double x, long double y, const TAnsicht& ansicht)
 {
     return {PixelLageX(x, ansicht.xmin, ansicht.xmax), PixelLageY(y, ansicht.ymin, ansicht.ymax)};
@@ -81,3 +85,7 @@ long double WeltY(int p, long double ymin, long double ymax)
     const long double weg = Real::Mul(static_cast<long double>(p), Real::Sub(ymax, ymin));
     return Real::Sub(ymax, Real::Div(weg, static_cast<long double>(CanvasHoehe() - 1)));
 }
+
+long double WeltX(int p, const TAnsicht& ansicht) { return WeltX(p, ansicht.xmin, ansicht.xmax); }
+
+long double WeltY(int p, const TAnsicht& ansicht) { return WeltY(p, ansicht.ymin, ansicht.ymax); }

@@ -114,8 +114,8 @@ std::vector<TStrich> Striche(const TAnsicht& a, long double abstand, bool horizo
     std::vector<TStrich> striche;
     const QRect flaeche(0, 0, CanvasBreite(), CanvasHoehe());
     auto neu = [&](long long nummer, long double t) {
-        const int c = horizontal ? PixelX(t, a.xmin, a.xmax) : PixelX(0.0L, a.xmin, a.xmax);
-        const int r = horizontal ? PixelY(0.0L, a.ymin, a.ymax) : PixelY(t, a.ymin, a.ymax);
+        const int c = horizontal ? PixelX(t, a) : PixelX(0.0L, a);
+        const int r = horizontal ? PixelY(0.0L, a) : PixelY(t, a);
         TMarke marke = SetzeMarke(c, r, horizontal, t);
         const bool sichtbar = marke.tinte.intersects(flaeche);
         striche.push_back({nummer, t, c, r, std::move(marke), sichtbar});
@@ -124,8 +124,8 @@ std::vector<TStrich> Striche(const TAnsicht& a, long double abstand, bool horizo
     const long double min = horizontal ? a.xmin : a.ymin;
     long long nummer = -1;
     Lauf(-abstand, min, abstand, false, grenze, [&](long double t) { neu(nummer--, t); });
-    const long double stop = horizontal ? WeltX(flaeche.width() - PfeilLaenge + 1, a.xmin, a.xmax)
-                                        : WeltY(PfeilLaenge, a.ymin, a.ymax);
+    const long double stop =
+        horizontal ? WeltX(flaeche.width() - PfeilLaenge + 1, a) : WeltY(PfeilLaenge, a);
     nummer = 1;
     Lauf(abstand, stop, abstand, true, grenze, [&](long double t) { neu(nummer++, t); });
     return striche;
@@ -206,16 +206,16 @@ TTeilung Plane(const TAnsicht& a, long double xscl, long double yscl)
     return t;
 }
 
-void SenkrechteLinie(long double t, long double xmin, long double xmax)
+void SenkrechteLinie(long double t, const TAnsicht& a)
 {
-    const int c = PixelX(t, xmin, xmax);
+    const int c = PixelX(t, a);
     ZeichenCanvas->MoveTo(c, 0);
     ZeichenCanvas->LineTo(c, CanvasHoehe());
 }
 
-void WaagrechteLinie(long double t, long double ymin, long double ymax)
+void WaagrechteLinie(long double t, const TAnsicht& a)
 {
-    const int r = PixelY(t, ymin, ymax);
+    const int r = PixelY(t, a);
     ZeichenCanvas->MoveTo(0, r);
     ZeichenCanvas->LineTo(CanvasBreite(), r);
 }
@@ -270,8 +270,8 @@ void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
     const int breite = CanvasBreite();
     const int hoehe = CanvasHoehe();
 
-    auto senkrecht = [&](long double t) { SenkrechteLinie(t, a.xmin, a.xmax); };
-    auto waagrecht = [&](long double t) { WaagrechteLinie(t, a.ymin, a.ymax); };
+    auto senkrecht = [&](long double t) { SenkrechteLinie(t, a); };
+    auto waagrecht = [&](long double t) { WaagrechteLinie(t, a); };
     Lauf(0.0L, a.xmax, xscl, true, breite, senkrecht);
     Lauf(-xscl, a.xmin, xscl, false, breite, senkrecht);
     Lauf(0.0L, a.ymax, yscl, true, hoehe, waagrecht);
@@ -283,16 +283,16 @@ void ZeichneRaster(const TAnsicht& a, long double xscl, long double yscl)
 void ZeichneXName(const QString& name, const TAnsicht& a)
 {
     const QSize masse = ZeichenCanvas->TextExtent(name);
-    const long double x = PixelX(a.xmax, a.xmin, a.xmax);
-    const long double y = PixelY(0.0L, a.ymin, a.ymax);
+    const long double x = PixelX(a.xmax, a);
+    const long double y = PixelY(0.0L, a);
     ZeichenCanvas->TextOut(
         x - XNameVomRand - masse.width(), y - XNameUeberAchse - masse.height(), name);
 }
 
 void ZeichneYName(const QString& name, const TAnsicht& a)
 {
-    const long double x = PixelX(0.0L, a.xmin, a.xmax);
-    const long double y = PixelY(a.ymax, a.ymin, a.ymax);
+    const long double x = PixelX(0.0L, a);
+    const long double y = PixelY(a.ymax, a);
     ZeichenCanvas->TextOut(x + YNameNebenAchse, y, name);
 }
 
@@ -316,9 +316,9 @@ void ZeichneKos(int schriftGroesse,
     if (raster)
         ZeichneRaster(a, xscl, yscl);
     // Mapped one after the other, so that a failing view always fails at the same step.
-    const int xAnfang = PixelX(a.xmin, a.xmin, a.xmax);
-    const int xSpitze = PixelX(a.xmax, a.xmin, a.xmax);
-    const int xAchse = PixelY(0.0L, a.ymin, a.ymax);
+    const int xAnfang = PixelX(a.xmin, a);
+    const int xSpitze = PixelX(a.xmax, a);
+    const int xAchse = PixelY(0.0L, a);
     ZeichnePfeilX(xAnfang,
         xSpitze,
         xAchse,
@@ -329,9 +329,9 @@ void ZeichneKos(int schriftGroesse,
         PfeilLaenge,
         PfeilHalbbreite);
     ZeichneXName(xName, a);
-    const int yAchse = PixelX(0.0L, a.xmin, a.xmax);
-    const int yAnfang = PixelY(a.ymin, a.ymin, a.ymax);
-    const int ySpitze = PixelY(a.ymax, a.ymin, a.ymax);
+    const int yAchse = PixelX(0.0L, a);
+    const int yAnfang = PixelY(a.ymin, a);
+    const int ySpitze = PixelY(a.ymax, a);
     ZeichnePfeilY(yAchse,
         yAnfang,
         ySpitze,

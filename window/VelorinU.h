@@ -5,6 +5,7 @@
 
 #include "UGrafikK.h"
 #include "UKomplexK.h"
+#include "ansicht.h"
 #include "beschriftung.h"
 #include "paintbox.h"
 
@@ -31,21 +32,18 @@
 #include <variant>
 #include <vector>
 
-struct TAnsicht;
 struct TDruckauftrag;
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
     TKomplexBruch z1B, z2B, zB;  // the master values
     TKomplex z1D, z2D, zD;  // decimal copies, made by the commands that need them
-    long double xmin = 0.0L, xmax = 0.0L, ymin = 0.0L, ymax = 0.0L;
-    TAnsicht Ansicht() const;  // the four bounds above
+    TAnsicht ansicht{};  // the plot's view
     long double xscl = 0.0L, yscl = 0.0L;  // last values of the spacing fields' exit handlers
     // The view becomes the square from -halbeSeite to halbeSeite on both axes.
     void QuadratUmNull(long double halbeSeite)
     {
-        xmin = ymin = -halbeSeite;
-        xmax = ymax = halbeSeite;
+        ansicht = {-halbeSeite, halbeSeite, -halbeSeite, halbeSeite};
     }
     bool raster = false;
     std::int32_t n = 0;  // iteration steps since "Start"

@@ -27,8 +27,6 @@ long double PositiverAbstand(long double v)
 
 }  // namespace
 
-TAnsicht TArbeitsstand::Ansicht() const { return {xmin, xmax, ymin, ymax}; }
-
 void TForm1::FormCreate()
 {
     Ausfuehren([this] {
@@ -37,10 +35,7 @@ void TForm1::FormCreate()
             (this->*zeile.exitHandler)();
         ComboBoxHochN->setCurrentIndex(3);
         InitCanvas(PaintBox1->Canvas());
-        stand_.xmin = -2.0L;
-        stand_.xmax = 2.0L;
-        stand_.ymin = -2.0L;
-        stand_.ymax = 2.0L;
+        stand_.ansicht = {-2.0L, 2.0L, -2.0L, 2.0L};
         stand_.xscl = 0.5L;
         stand_.yscl = 0.5L;
         stand_.raster = CheckBoxRaster->isChecked();
@@ -78,7 +73,7 @@ void TForm1::KosNeu()
     ZeichneKos(8,
         true,
         stand_.raster,
-        stand_.Ansicht(),
+        stand_.ansicht,
         PositiverAbstand(xAbstand),
         PositiverAbstand(yAbstand),
         QStringLiteral("Re"),

@@ -23,8 +23,8 @@ void Starte(TForm1& form)
     ++s.starts;
     form.LabelN->setText(ZaehlerText(s.n));
     form.KosNeu();
-    TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.Ansicht());
-    ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.Ansicht()));
+    TForm1::ZeichnePunkt(2, Farbe::Rot, s.zD.Re, s.zD.Im, s.ansicht);
+    ZeichenCanvas->MoveTo(PixelPunkt(s.zD.Re, s.zD.Im, s.ansicht));
     form.BeschreibeBahnpunkt(s.zD.Re, s.zD.Im);
 }
 
@@ -41,8 +41,8 @@ void ZeichneSchritt(TForm1& form, long double x, long double y)
 {
     const TArbeitsstand& s = form.Stand();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Gruen);
-    ZeichenCanvas->LineTo(PixelPunkt(x, y, s.Ansicht()));
-    TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.Ansicht());
+    ZeichenCanvas->LineTo(PixelPunkt(x, y, s.ansicht));
+    TForm1::ZeichnePunkt(1, Farbe::Rot, x, y, s.ansicht);
     form.BeschreibeBahnpunkt(x, y);
 }
 
@@ -61,8 +61,8 @@ void TForm1::ZeichnePunkt(
     canvas.SetzeStiftFarbe(farbe);
     canvas.SetzeStiftStil(Qt::SolidLine);
     canvas.SetzePinsel({farbe, TPinselStil::Voll});
-    const long double px = PixelX(x, ansicht.xmin, ansicht.xmax);
-    const long double py = PixelY(y, ansicht.ymin, ansicht.ymax);
+    const long double px = PixelX(x, ansicht);
+    const long double py = PixelY(y, ansicht);
     canvas.Ellipse(px - r, py - r, px + r + 1, py + r + 1);
 }
 
@@ -115,10 +115,10 @@ void TForm1::ButtonIteriereClick()
 
 void TForm1::SpeedButtonZoomOutClick()
 {
-    Ausfuehren([this] { Zoome(*this, Real::Mul(stand_.xmax, 2.0L)); });
+    Ausfuehren([this] { Zoome(*this, Real::Mul(stand_.ansicht.xmax, 2.0L)); });
 }
 
 void TForm1::SpeedButtonZoomInClick()
 {
-    Ausfuehren([this] { Zoome(*this, Real::Div(stand_.xmax, 2.0L)); });
+    Ausfuehren([this] { Zoome(*this, Real::Div(stand_.ansicht.xmax, 2.0L)); });
 }

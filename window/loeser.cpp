@@ -31,10 +31,10 @@ void TForm1::ZeichneKreis(
     // The lower-left corner of the world square first; the surface takes
     // the corners in either order.
     const TAnsicht& a = ansicht;
-    const int x1 = PixelX(Real::Sub(xm, r), a.xmin, a.xmax);
-    const int y1 = PixelY(Real::Sub(ym, r), a.ymin, a.ymax);
-    const int x2 = PixelX(Real::Add(xm, r), a.xmin, a.xmax);
-    const int y2 = PixelY(Real::Add(ym, r), a.ymin, a.ymax);
+    const int x1 = PixelX(Real::Sub(xm, r), a);
+    const int y1 = PixelY(Real::Sub(ym, r), a);
+    const int x2 = PixelX(Real::Add(xm, r), a);
+    const int y2 = PixelY(Real::Add(ym, r), a);
     canvas.Ellipse(x1, y1, x2, y2);
     canvas.SetzePinselStil(TPinselStil::Voll);
 }
@@ -64,7 +64,7 @@ void TForm1::ButtonGleichungLoesenClick()
         if (R != 0.0L)
             s.QuadratUmNull(R);
         KosNeu();
-        ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.Ansicht());
+        ZeichneKreis(Farbe::Blau, 0.0L, 0.0L, radius, s.ansicht);
 
         QFont schrift = Memo1->font();  // keeps the bold of its group box
         schrift.setFamily(Schriften::Familie(QStringLiteral("Courier New")));
@@ -84,16 +84,16 @@ void TForm1::ButtonGleichungLoesenClick()
             const TKomplex& wurzel = s.wurzeln[static_cast<std::size_t>(k)];
             const long double x = wurzel.Re;
             const long double y = wurzel.Im;
-            ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.Ansicht());
+            ZeichnePunkt(Punktradius, Farbe::Rot, x, y, s.ansicht);
             if (CheckBoxVerbindeOP->isChecked()) {
-                ZeichenCanvas->MoveTo(PixelX(0.0L, s.xmin, s.xmax), PixelY(0.0L, s.ymin, s.ymax));
+                ZeichenCanvas->MoveTo(PixelX(0.0L, s.ansicht), PixelY(0.0L, s.ansicht));
                 ZeichenCanvas->SetzeStiftFarbe(Farbe::Grau);
-                ZeichenCanvas->LineTo(PixelX(x, s.xmin, s.xmax), PixelY(y, s.ymin, s.ymax));
+                ZeichenCanvas->LineTo(PixelX(x, s.ansicht), PixelY(y, s.ansicht));
             }
             Memo1->appendPlainText(Zeile("x" + GanzZuText(k) + luecke + "=" + KZuText(wurzel, 8)));
         }
         if (CheckBoxZ2Zeichnen->isChecked())
-            ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.Ansicht());
+            ZeichnePunkt(Punktradius, Farbe::Gruen, s.z2D.Re, s.z2D.Im, s.ansicht);
         BeschreibeWurzeln(radius, winkel);
     });
 }

@@ -5,14 +5,13 @@
 #include "UKosK.h"
 #include "VelorinU.h"
 
-QString ZeigerortText(
-    QPoint p, long double xmin, long double xmax, long double ymin, long double ymax)
+QString ZeigerortText(QPoint p, const TAnsicht& ansicht)
 {
     if (!ZeichenCanvas)
         return QString();
     try {
-        const double re = RundeAuf(WeltX(p.x(), xmin, xmax), 3);
-        const double im = RundeAuf(WeltY(p.y(), ymin, ymax), 3);
+        const double re = RundeAuf(WeltX(p.x(), ansicht), 3);
+        const double im = RundeAuf(WeltY(p.y(), ansicht), 3);
         return QString::fromStdString("Re = " + ZahlZuText(re) + "  Im = " + ZahlZuText(im));
     } catch (const Rechenfehler&) {
         return QString();
@@ -21,7 +20,5 @@ QString ZeigerortText(
 
 void TForm1::ZeigeZeigerort()
 {
-    PaintBox1->SetzeHinweis([this](QPoint p) {
-        return ZeigerortText(p, stand_.xmin, stand_.xmax, stand_.ymin, stand_.ymax);
-    });
+    PaintBox1->SetzeHinweis([this](QPoint p) { return ZeigerortText(p, stand_.ansicht); });
 }

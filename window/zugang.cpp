@@ -170,13 +170,15 @@ void TForm1::BeschreibeLeereFlaeche()
 void TForm1::BeschreibeAnsicht()
 {
     const TArbeitsstand& s = stand_;
-    if (s.xmin == s.ymin && s.xmax == s.ymax)
-        ansichtText_ = QStringLiteral("Koordinatensystem von ") + ZahlText(s.xmin) +
-            QStringLiteral(" bis ") + ZahlText(s.xmax) + QStringLiteral(" auf beiden Achsen");
+    if (s.ansicht.xmin == s.ansicht.ymin && s.ansicht.xmax == s.ansicht.ymax)
+        ansichtText_ = QStringLiteral("Koordinatensystem von ") + ZahlText(s.ansicht.xmin) +
+            QStringLiteral(" bis ") + ZahlText(s.ansicht.xmax) +
+            QStringLiteral(" auf beiden Achsen");
     else
-        ansichtText_ = QStringLiteral("Koordinatensystem, Re-Achse von ") + ZahlText(s.xmin) +
-            QStringLiteral(" bis ") + ZahlText(s.xmax) + QStringLiteral(", Im-Achse von ") +
-            ZahlText(s.ymin) + QStringLiteral(" bis ") + ZahlText(s.ymax);
+        ansichtText_ = QStringLiteral("Koordinatensystem, Re-Achse von ") +
+            ZahlText(s.ansicht.xmin) + QStringLiteral(" bis ") + ZahlText(s.ansicht.xmax) +
+            QStringLiteral(", Im-Achse von ") + ZahlText(s.ansicht.ymin) + QStringLiteral(" bis ") +
+            ZahlText(s.ansicht.ymax);
     if (s.raster)
         ansichtText_ += QStringLiteral(", mit Raster");
     bahnPunkte_ = 0;
@@ -192,7 +194,7 @@ void TForm1::BeschreibeBahnpunkt(long double x, long double y)
     QString text = ansichtText_ + QStringLiteral("; Bahn mit ") + QString::number(bahnPunkte_) +
         (bahnPunkte_ == 1 ? QStringLiteral(" Punkt") : QStringLiteral(" Punkten")) +
         QStringLiteral(", letzter Punkt ") + Weltpunkt(x, y);
-    if (x < s.xmin || x > s.xmax || y < s.ymin || y > s.ymax)
+    if (x < s.ansicht.xmin || x > s.ansicht.xmax || y < s.ansicht.ymin || y > s.ansicht.ymax)
         text += QStringLiteral(" (außerhalb der Ansicht)");
     PaintBox1->setAccessibleDescription(text);
 }

@@ -53,12 +53,6 @@ private slots:
         QVERIFY(Beginne(Zeigen::Nicht));
     }
 
-    void cleanup()
-    {
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
-
     void Speichern_data()
     {
         QTest::addColumn<QString>("name");

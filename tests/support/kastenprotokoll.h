@@ -18,8 +18,11 @@ inline const bool velorinOhneBildschirm = [] {
     return true;
 }();
 
-// Base of the window tests: every test gets a fresh window and box record.
+// Base of the window tests: every test gets a fresh window and box record,
+// and every test ends with the window gone and no box left unexpected.
 class Fenstertest : public QObject {
+    Q_OBJECT
+
 protected:
     enum class Zeigen { Nicht, Sichtbar, Aktiv };
 
@@ -54,6 +57,20 @@ protected:
             : QStringLiteral("Unerwartete Kästen: ") + unerwartet.join(QStringLiteral(" | "));
     }
 
+    // What a test class undoes before the window goes (a palette, a tip).
+    virtual void Aufraeumen() {}
+
     std::unique_ptr<Kastenprotokoll> protokoll;
     std::unique_ptr<TForm1> form;
+
+private slots:
+    // Run by Qt Test after every test of a derived class.
+    void cleanup()
+    {
+        Aufraeumen();
+        if (!protokoll)  // a test without a window
+            return;
+        const QString unerwartet = Beende();
+        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
+    }
 };

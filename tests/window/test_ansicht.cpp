@@ -32,12 +32,6 @@ class TestAnsicht : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void Abstandsfelder_data()
     {
         QTest::addColumn<bool>("xFeld");
@@ -125,14 +119,14 @@ private slots:
     void ResetBehaeltAnsicht()
     {
         TArbeitsstand& s = form->Stand();
-        s.xmin = s.ymin = -4.0L;
-        s.xmax = s.ymax = 4.0L;
+        s.ansicht.xmin = s.ansicht.ymin = -4.0L;
+        s.ansicht.xmax = s.ansicht.ymax = 4.0L;
         LoescheCanvas(QColor(255, 0, 0));
         QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
         QCOMPARE(Pixel(5, 5), Weiss);
         QCOMPARE(Pixel(213, 188), Schwarz);  // tick at 0,5 of the view -4..4
         QCOMPARE(Pixel(166, 188), Schwarz);  // tick at -0,5
-        QVERIFY(s.xmin == -4.0L && s.xmax == 4.0L);
+        QVERIFY(s.ansicht.xmin == -4.0L && s.ansicht.xmax == 4.0L);
     }
 
     // A redraw while a field holds no number: the plot stays white and the

@@ -56,12 +56,6 @@ class TestBerechnung : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void Berechnung_data()
     {
         QTest::addColumn<int>("methode");

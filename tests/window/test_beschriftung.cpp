@@ -32,12 +32,6 @@ class TestBeschriftung : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void GeschriebeneTexte_data()
     {
         QTest::addColumn<Befehl>("befehl");

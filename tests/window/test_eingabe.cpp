@@ -41,7 +41,7 @@ QStringList Sichtbares(TForm1& form)
                 (knopf->isChecked() ? QStringLiteral(" an") : QStringLiteral(" aus"));
     const TArbeitsstand& s = form.Stand();
     texte << QString::number(s.n) << QString::number(static_cast<double>(s.zD.Re))
-          << QString::number(static_cast<double>(s.xmax)) << QString::number(s.raster);
+          << QString::number(static_cast<double>(s.ansicht.xmax)) << QString::number(s.raster);
     return texte;
 }
 
@@ -67,12 +67,6 @@ class TestEingabe : public Fenstertest {
 
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
-
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
 
     void Teilen_data()
     {

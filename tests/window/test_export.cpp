@@ -127,12 +127,6 @@ private slots:
         QVERIFY(Beginne(Zeigen::Aktiv));
     }
 
-    void cleanup()
-    {
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
-
     void Dateityp_data()
     {
         QTest::addColumn<QString>("name");

@@ -246,14 +246,14 @@ private slots:
         QApplication::setCursorFlashTime(0);
     }
 
-    void cleanup()
+protected:
+    void Aufraeumen() override
     {
         anderes.reset();
         QApplication::setPalette(hell);
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
     }
 
+private slots:
     void Kontrast_data()
     {
         QTest::addColumn<QString>("dunkel");

@@ -35,12 +35,6 @@ class TestHidpi : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Sichtbar)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void FensterSkaliertAlsGanzes()
     {
         QCOMPARE(form->devicePixelRatio(), qreal(Faktor));

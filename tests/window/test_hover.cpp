@@ -31,7 +31,8 @@ QString Abbild(const TForm1& form)
         zahl(z.Re);
         zahl(z.Im);
     }
-    for (long double x : {s.xmin, s.xmax, s.ymin, s.ymax, s.xscl, s.yscl})
+    for (long double x :
+        {s.ansicht.xmin, s.ansicht.xmax, s.ansicht.ymin, s.ansicht.ymax, s.xscl, s.yscl})
         zahl(x);
     teile << QString::number(s.raster) << QString::number(s.n) << QString::number(s.ersterPaint)
           << QString::number(s.wurzeln.size()) << QString::number(s.hochN)
@@ -70,13 +71,10 @@ class TestHover : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
-    void cleanup()
-    {
-        VersteckeHinweis();
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
+protected:
+    void Aufraeumen() override { VersteckeHinweis(); }
 
+private slots:
     // The text alone, over views the program can reach and some it cannot.
     void Text_data()
     {
@@ -118,7 +116,7 @@ private slots:
         QFETCH(double, ymin);
         QFETCH(double, ymax);
         QFETCH(QString, text);
-        QCOMPARE(ZeigerortText(pixel, xmin, xmax, ymin, ymax), text);
+        QCOMPARE(ZeigerortText(pixel, {xmin, xmax, ymin, ymax}), text);
     }
 
     // Beyond the double range: the view is an extended value; the rounding
@@ -126,7 +124,7 @@ private slots:
     void JenseitsDesDoublebereichs()
     {
         const long double riesig = 1e4000L;
-        QCOMPARE(ZeigerortText(QPoint(0, 0), -riesig, riesig, -2.0L, 2.0L), QString());
+        QCOMPARE(ZeigerortText(QPoint(0, 0), {-riesig, riesig, -2.0L, 2.0L}), QString());
     }
 
     // The tooltip event shows the point of the current view; the view comes
@@ -169,8 +167,8 @@ private slots:
         SendeHinweis(QPoint(379, 379));
         QCOMPARE(QToolTip::text(), QStringLiteral("Re = 2  Im = -2"));
 
-        form->Stand().xmin = -1e17L;
-        form->Stand().xmax = 1e17L;
+        form->Stand().ansicht.xmin = -1e17L;
+        form->Stand().ansicht.xmax = 1e17L;
         const QString vorher = Abbild(*form);
         SendeHinweis(QPoint(10, 10));
         QTRY_VERIFY(!QToolTip::isVisible());

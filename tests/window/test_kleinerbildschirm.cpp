@@ -59,15 +59,10 @@ class TestKleinerBildschirm : public Fenstertest {
     }
 
 private slots:
-    void cleanup()
-    {
-        platz.reset();
-        if (!protokoll)  // a test without a window
-            return;
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
+protected:
+    void Aufraeumen() override { platz.reset(); }
 
+private slots:
     void Fensterplatz_data()
     {
         QTest::addColumn<QRect>("verfuegbar");

@@ -36,12 +36,6 @@ private slots:
 
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void DezimalesErgebnis_data()
     {
         QTest::addColumn<int>("operation");

@@ -99,12 +99,6 @@ private slots:
 
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
-    void cleanup()
-    {
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
-
     void Feldmenue_data()
     {
         QTest::addColumn<QString>("feld");

@@ -42,12 +42,6 @@ class TestReturn : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void Eingabetaste_data()
     {
         QTest::addColumn<QString>("feld");

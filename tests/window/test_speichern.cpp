@@ -94,12 +94,6 @@ private slots:
         QVERIFY(Beginne(Zeigen::Sichtbar));
     }
 
-    void cleanup()
-    {
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
-
     void Pixel_data()
     {
         QTest::addColumn<QString>("name");

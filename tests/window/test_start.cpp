@@ -65,12 +65,6 @@ class TestStart : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void Fenster()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Velorin V4"));
@@ -208,7 +202,8 @@ private slots:
             QVERIFY(z.Re == 0.0L);
             QVERIFY(z.Im == 0.0L);
         }
-        QVERIFY(s.xmin == -2.0L && s.xmax == 2.0L && s.ymin == -2.0L && s.ymax == 2.0L);
+        QVERIFY(s.ansicht.xmin == -2.0L && s.ansicht.xmax == 2.0L && s.ansicht.ymin == -2.0L &&
+            s.ansicht.ymax == 2.0L);
         QVERIFY(s.xscl == 0.5L && s.yscl == 0.5L);
         QCOMPARE(s.raster, false);
         QCOMPARE(s.n, 0);

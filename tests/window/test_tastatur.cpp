@@ -66,10 +66,10 @@ class TestTastatur : public Fenstertest {
                 << "Operation " + QString::number(form->OperationIndex());
         z.texte << "z1B " + Text(s.z1B) << "z2B " + Text(s.z2B) << "zB " + Text(s.zB);
         z.texte << QStringLiteral("Ansicht %1 %2 %3 %4")
-                       .arg(static_cast<double>(s.xmin))
-                       .arg(static_cast<double>(s.xmax))
-                       .arg(static_cast<double>(s.ymin))
-                       .arg(static_cast<double>(s.ymax));
+                       .arg(static_cast<double>(s.ansicht.xmin))
+                       .arg(static_cast<double>(s.ansicht.xmax))
+                       .arg(static_cast<double>(s.ansicht.ymin))
+                       .arg(static_cast<double>(s.ansicht.ymax));
         z.texte << "n " + QString::number(s.n);
         QWidget* fokus = QApplication::focusWidget();
         z.texte << "Fokus " + (fokus ? fokus->objectName() : QStringLiteral("-"));
@@ -151,14 +151,6 @@ private slots:
     }
 
     void cleanupTestCase() { Dialoge::Speicherort = alterDialog; }
-
-    void cleanup()
-    {
-        if (!form)
-            return;
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
 
     // The shortcuts: key, control, whether a click gives it the focus, and
     // its tooltip.
@@ -374,7 +366,7 @@ private slots:
         QVERIFY(Beginne(Zeigen::Aktiv));
         QTest::keyClick(
             form.get(), static_cast<Qt::Key>(taste), Qt::ControlModifier | Qt::KeypadModifier);
-        QCOMPARE(static_cast<double>(form->Stand().xmax), xmax);
+        QCOMPARE(static_cast<double>(form->Stand().ansicht.xmax), xmax);
     }
 
     void Speichern_data()

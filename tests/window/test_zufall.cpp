@@ -783,13 +783,17 @@ class TestZufall : public Fenstertest {
             Verstoss(QStringLiteral("%1 bei n = %2").arg(Zitat(form->LabelN->text())).arg(s.n));
         if (s.raster != form->CheckBoxRaster->isChecked())
             Verstoss(QStringLiteral("raster weicht vom Kästchen ab"));
-        if (!(s.xmin == -s.xmax && s.ymin == -s.xmax && s.ymax == s.xmax))
+        if (!(s.ansicht.xmin == -s.ansicht.xmax && s.ansicht.ymin == -s.ansicht.xmax &&
+                s.ansicht.ymax == s.ansicht.xmax))
             Verstoss(QStringLiteral("Ansicht kein Quadrat um O: %1..%2 × %3..%4")
-                         .arg(AlsText(s.xmin), AlsText(s.xmax), AlsText(s.ymin), AlsText(s.ymax)));
-        bilanz.kleinstesXmax = std::min(bilanz.kleinstesXmax, s.xmax);
-        bilanz.groesstesXmax = std::max(bilanz.groesstesXmax, s.xmax);
+                         .arg(AlsText(s.ansicht.xmin),
+                             AlsText(s.ansicht.xmax),
+                             AlsText(s.ansicht.ymin),
+                             AlsText(s.ansicht.ymax)));
+        bilanz.kleinstesXmax = std::min(bilanz.kleinstesXmax, s.ansicht.xmax);
+        bilanz.groesstesXmax = std::max(bilanz.groesstesXmax, s.ansicht.xmax);
 
-        const bool ansichtGleich = s.xmax == vorher.xmax;
+        const bool ansichtGleich = s.ansicht.xmax == vorher.ansicht.xmax;
         const bool zaehlerGleich = s.n == vorher.n;
         switch (befehl) {
         case Befehl::Keiner:
@@ -827,10 +831,10 @@ class TestZufall : public Fenstertest {
             break;
         }
         // Only zoom clicks halving the view down to zero leave it without size.
-        if (s.xmax > 0.0L)
+        if (s.ansicht.xmax > 0.0L)
             nullAnsicht = false;
         else if (!nullAnsicht)
-            Verstoss(QStringLiteral("xmax = %1").arg(AlsText(s.xmax)));
+            Verstoss(QStringLiteral("xmax = %1").arg(AlsText(s.ansicht.xmax)));
     }
 
     // The fields show the stored result in its method's form; the other
@@ -838,7 +842,7 @@ class TestZufall : public Fenstertest {
     void PruefeBerechnung(bool fehler)
     {
         const TArbeitsstand& s = form->Stand();
-        if (s.xmax != vorher.xmax || s.n != vorher.n)
+        if (s.ansicht.xmax != vorher.ansicht.xmax || s.n != vorher.n)
             Verstoss(QStringLiteral("Berechne änderte Ansicht oder n"));
         if (methodeVorher == 0) {
             if (!Gleich(s.zB, vorher.zB))
@@ -890,7 +894,8 @@ class TestZufall : public Fenstertest {
         const TArbeitsstand& s = form->Stand();
         const std::int32_t weiter =
             static_cast<std::int32_t>(static_cast<std::uint32_t>(vorher.n) + 1u);
-        if (s.xmax != vorher.xmax || (fehler ? !(s.n == vorher.n || s.n == weiter) : s.n != weiter))
+        if (s.ansicht.xmax != vorher.ansicht.xmax ||
+            (fehler ? !(s.n == vorher.n || s.n == weiter) : s.n != weiter))
             Verstoss(QStringLiteral("Iteriere: n = %1, vorher %2").arg(s.n).arg(vorher.n));
         if (fehler)
             return;
@@ -929,18 +934,18 @@ class TestZufall : public Fenstertest {
             Verstoss(QStringLiteral("Löse: hochN = %1 bei Listenposition %2")
                          .arg(s.hochN)
                          .arg(form->ComboBoxHochN->currentIndex()));
-        if (s.xmax != vorher.xmax && !(s.xmax > 0.0L))
-            Verstoss(QStringLiteral("Löse: xmax = %1").arg(AlsText(s.xmax)));
+        if (s.ansicht.xmax != vorher.ansicht.xmax && !(s.ansicht.xmax > 0.0L))
+            Verstoss(QStringLiteral("Löse: xmax = %1").arg(AlsText(s.ansicht.xmax)));
         if (fehler)
             return;
         if (!KopieStimmt(s.z2D, s.z2B))
             Verstoss(QStringLiteral("Löse: z2D ist nicht z2B"));
         if (static_cast<int>(s.wurzeln.size()) != n || form->Memo1->blockCount() != n + 3 ||
-            !(s.xmax > 0.0L))
+            !(s.ansicht.xmax > 0.0L))
             Verstoss(QStringLiteral("Löse: %1 Wurzeln, %2 Zeilen, xmax = %3 bei n = %4")
                          .arg(s.wurzeln.size())
                          .arg(form->Memo1->blockCount())
-                         .arg(AlsText(s.xmax))
+                         .arg(AlsText(s.ansicht.xmax))
                          .arg(n));
     }
 
@@ -949,15 +954,16 @@ class TestZufall : public Fenstertest {
     void PruefeZoom(bool heraus, bool fehler)
     {
         const TArbeitsstand& s = form->Stand();
-        const long double erwartet = heraus ? vorher.xmax * 2.0L : vorher.xmax / 2.0L;
+        const long double erwartet =
+            heraus ? vorher.ansicht.xmax * 2.0L : vorher.ansicht.xmax / 2.0L;
         const bool ueberlauf = !std::isfinite(erwartet);
-        bool ok =
-            ueberlauf ? (s.xmax == vorher.xmax && letzterFehler == Ueberlauf) : s.xmax == erwartet;
+        bool ok = ueberlauf ? (s.ansicht.xmax == vorher.ansicht.xmax && letzterFehler == Ueberlauf)
+                            : s.ansicht.xmax == erwartet;
         if (ok && !ueberlauf)
             ok = fehler ? (s.n == 0 || s.n == vorher.n) : s.n == 0;
         if (!ok)
             Verstoss(QStringLiteral("Zoom von %1: xmax = %2, n = %3")
-                         .arg(AlsText(vorher.xmax), AlsText(s.xmax))
+                         .arg(AlsText(vorher.ansicht.xmax), AlsText(s.ansicht.xmax))
                          .arg(s.n));
         if (!heraus && erwartet == 0.0L)
             nullAnsicht = true;
@@ -1349,13 +1355,13 @@ private slots:
                 [&] { knopf->click(); });
             // A redraw of a huge view can overflow before the doubling does.
             const bool amEnde = heraus
-                ? letzterFehler == Ueberlauf && form->Stand().xmax == vorher.xmax
-                : form->Stand().xmax == 0.0L;
+                ? letzterFehler == Ueberlauf && form->Stand().ansicht.xmax == vorher.ansicht.xmax
+                : form->Stand().ansicht.xmax == 0.0L;
             if (amEnde)
                 return;
         }
         Verstoss(QStringLiteral("Ende der Ansicht nicht erreicht: xmax = %1")
-                     .arg(AlsText(form->Stand().xmax)));
+                     .arg(AlsText(form->Stand().ansicht.xmax)));
     }
 
     void cleanup()

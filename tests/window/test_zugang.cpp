@@ -59,8 +59,8 @@ class TestZugang : public Fenstertest {
         } else if (schritt == QStringLiteral("z2 zeichnen an")) {
             f.CheckBoxZ2Zeichnen->setChecked(true);
         } else if (schritt == QStringLiteral("Im-Achse -1 bis 3")) {
-            f.Stand().ymin = -1.0L;
-            f.Stand().ymax = 3.0L;
+            f.Stand().ansicht.ymin = -1.0L;
+            f.Stand().ansicht.ymax = 3.0L;
         } else if (schritt == QStringLiteral("xscl = abc")) {
             f.Editxscl->setText(QStringLiteral("abc"));
         } else if (schritt == QStringLiteral("Start")) {
@@ -82,12 +82,6 @@ class TestZugang : public Fenstertest {
 
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
-
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
 
     void Namen_data()
     {
