@@ -78,14 +78,20 @@ void TForm1::ButtonBerechneBruchClick()
                 s.zD = art.dezimal(s.z1D, s.z2D);
             EditzRe->setText(ZahlText(s.zD.Re));
             EditzIm->setText(ZahlText(s.zD.Im));
+            SchreibePolarform();
             SchreibeBetragDezimal();
+            RechnungFertig(art.dezimal != nullptr, false);
         } else {
             LabelOp->setText(Beschriftung(art, art.mitBruechen != nullptr));
+            const std::uint64_t meldungenVorher = meldungen_;
             if (art.mitBruechen)
                 s.zB = art.mitBruechen(s.z1B, s.z2B);
+            const bool ueberlauf = meldungen_ != meldungenVorher;
             EditzRe->setText(BruchText(s.zB.Re, "/"));
             EditzIm->setText(BruchText(s.zB.Im, "/"));
+            SchreibePolarform();
             SchreibeBetragBruch();
+            RechnungFertig(art.mitBruechen != nullptr, ueberlauf);
         }
     });
 }
