@@ -68,6 +68,7 @@ void ZeichnePfeil(TPixelPunkt von, TPixelPunkt bis, QColor farbe, Qt::PenStyle s
 // counter-clockwise as in the plane, whatever the pixel rows do), drawn as a
 // polyline of steps of at most 3 pixels, so that it is a recorded line like
 // every other and replays sharp at any scale.
-void ZeichneBogen(TPixelPunkt mitte, long double radius, long double von, long double bis, QColor farbe);
+void ZeichneBogen(
+    TPixelPunkt mitte, long double radius, long double von, long double bis, QColor farbe);
 // The point of that arc at angle `winkel`.
 TPixelPunkt BogenPunkt(TPixelPunkt mitte, long double radius, long double winkel);

@@ -51,9 +51,9 @@ void ZeichneBogen(
     const long double spanne = bis - von;
     if (!(radius > 0.0L) || !(std::fabs(spanne) > 0.0L))
         return;
-    const long double schritte =
-        std::ceil(std::fabs(spanne) * radius / BogenschrittPixel);
-    const int n = static_cast<int>(std::clamp<long double>(schritte, 2.0L, HoechstensBogenschritte));
+    const long double schritte = std::ceil(std::fabs(spanne) * radius / BogenschrittPixel);
+    const int n =
+        static_cast<int>(std::clamp<long double>(schritte, 2.0L, HoechstensBogenschritte));
     TCanvas& c = *ZeichenCanvas;
     c.SetzeStiftFarbe(farbe);
     c.SetzeStiftBreite(1);

@@ -75,11 +75,17 @@ void TForm1::ErzeugePolaranzeige()
         QStringLiteral("Zeichnet z1, z2 und z jeder Rechnung als Pfeile"));
 
     const int oben = CheckBoxRechnungZeichnen->geometry().bottom() + 4;
-    LabelPolarBetrag = NeueZeile(GroupBoxOps, "LabelPolarBetrag", oben, ZeilenHoehe,
-        QStringLiteral("Betrag r von z"));
-    LabelPolarWinkel = NeueZeile(GroupBoxOps, "LabelPolarWinkel", oben + ZeilenHoehe,
-        ZeilenHoehe, QStringLiteral("Winkel phi von z"));
-    LabelPolarForm = NeueZeile(GroupBoxOps, "LabelPolarForm", oben + 2 * ZeilenHoehe, FormHoehe,
+    LabelPolarBetrag = NeueZeile(
+        GroupBoxOps, "LabelPolarBetrag", oben, ZeilenHoehe, QStringLiteral("Betrag r von z"));
+    LabelPolarWinkel = NeueZeile(GroupBoxOps,
+        "LabelPolarWinkel",
+        oben + ZeilenHoehe,
+        ZeilenHoehe,
+        QStringLiteral("Winkel phi von z"));
+    LabelPolarForm = NeueZeile(GroupBoxOps,
+        "LabelPolarForm",
+        oben + 2 * ZeilenHoehe,
+        FormHoehe,
         QStringLiteral("Exponentialform von z"));
     QFont schrift = EditzRe->font();
     schrift.setBold(false);
@@ -97,8 +103,7 @@ void TForm1::ErzeugePolaranzeige()
 
 void TForm1::SchreibePolarform()
 {
-    const TPolarform p =
-        MethodeIndex() == 0 ? PolarformReal(stand_.zD) : PolarformBruch(stand_.zB);
+    const TPolarform p = MethodeIndex() == 0 ? PolarformReal(stand_.zD) : PolarformBruch(stand_.zB);
     const QString worte = QString::fromStdString(p.gesprochen);
     SetzeZeile(LabelPolarBetrag, QString::fromStdString(p.betrag), worte);
     SetzeZeile(LabelPolarWinkel, QString::fromStdString(p.winkel), worte);

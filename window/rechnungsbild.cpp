@@ -6,7 +6,8 @@
 #include "VelorinU.h"
 #include "quadratsicht.h"
 
-#include <QCheckBox>
+#include <QRectF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int LabelSchriftGroesse = 8;
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr long double LabelAbstand = 9.0L;  // from an arrow's tip or an arc
 constexpr long double LaengenAbstand = 8.0L;  // of a length label from its arrow
 
@@ -21,10 +23,8 @@ constexpr long double LaengenAbstand = 8.0L;  // of a length label from its arro
 class TLabelSchrift {
 public:
     TLabelSchrift()
-        : name_(ZeichenCanvas->SchriftName()),
-          groesse_(ZeichenCanvas->SchriftGroesse()),
-          fett_(ZeichenCanvas->SchriftFett()),
-          farbe_(ZeichenCanvas->SchriftFarbe())
+        : name_(ZeichenCanvas->SchriftName()), groesse_(ZeichenCanvas->SchriftGroesse()),
+          fett_(ZeichenCanvas->SchriftFett()), farbe_(ZeichenCanvas->SchriftFarbe())
     {
         ZeichenCanvas->SetzeSchriftName(PlotSchrift);
         ZeichenCanvas->SetzeSchriftGroesse(LabelSchriftGroesse);
@@ -72,12 +72,21 @@ QString Laengentext(const TPolarform& p)
     return betrag.startsWith(QLatin1String("r ")) ? betrag.mid(2) : betrag;
 }
 
+bool Gleich(TPixelPunkt a, TPixelPunkt b) { return a.x == b.x && a.y == b.y; }
+
+// The box a label covers on the surface.
+QRectF Kasten(const TBildText& t)
+{
+    const QSize masse = ZeichenCanvas->TextExtent(t.text);
+    return {static_cast<double>(t.mitte.x) - masse.width() / 2.0,
+        static_cast<double>(t.mitte.y) - masse.height() / 2.0,
+        static_cast<double>(masse.width()),
+        static_cast<double>(masse.height())};
+}
+
 class TPlaner {
 public:
-    TPlaner(const TRechnung& r, const TAnsicht& a)
-        : r_(r), a_(a), o_(Pixel({0.0L, 0.0L}, a))
-    {
-    }
+    TPlaner(const TRechnung& r, const TAnsicht& a) : r_(r), a_(a), o_(Pixel({0.0L, 0.0L}, a)) {}
 
     TRechnungsplan Plane()
     {
@@ -96,7 +105,7 @@ public:
         case Rf::Durch:
             Bogen(0, r_.p1, Rechnungsfarbe::Z1);
             Bogen(1, r_.p2, Rechnungsfarbe::Z2);
-            Bogen(2, r_.p, Rechnungsfarbe::Z);
+            ErgebnisBogen();
             break;
         case Rf::Hoch:
             Bogen(0, r_.p1, Rechnungsfarbe::Z1);
@@ -117,10 +126,24 @@ public:
         if (mitZ2)
             Pfeil(o_, p2, Rechnungsfarbe::Z2, Qt::SolidLine);
         Pfeil(o_, p, Rechnungsfarbe::Z, Qt::SolidLine);
-        Spitzenlabel(p1, QStringLiteral("z1"), Rechnungsfarbe::Z1);
+        // Tips on one pixel share one label, "z1 = z2", in the colour on top.
+        std::vector<TBildText> spitzen{{p1, QStringLiteral("z1"), Rechnungsfarbe::Z1}};
         if (mitZ2)
-            Spitzenlabel(p2, QStringLiteral("z2"), Rechnungsfarbe::Z2);
-        Spitzenlabel(p, QStringLiteral("z"), Rechnungsfarbe::Z);
+            spitzen.push_back({p2, QStringLiteral("z2"), Rechnungsfarbe::Z2});
+        spitzen.push_back({p, QStringLiteral("z"), Rechnungsfarbe::Z});
+        for (std::size_t i = 0; i < spitzen.size(); ++i) {
+            TBildText label = spitzen[i];
+            bool spaeter = false;
+            for (std::size_t k = i + 1; k < spitzen.size(); ++k)
+                spaeter = spaeter || Gleich(spitzen[k].mitte, label.mitte);
+            if (spaeter)
+                continue;
+            QStringList namen;
+            for (std::size_t k = 0; k <= i; ++k)
+                if (Gleich(spitzen[k].mitte, label.mitte))
+                    namen << spitzen[k].text;
+            Spitzenlabel(label.mitte, namen.join(QStringLiteral(" = ")), label.farbe);
+        }
         if (laengen) {
             Laenge(p1, QStringLiteral("|z1| ") + Laengentext(r_.p1), Rechnungsfarbe::Z1);
             Laenge(p2, QStringLiteral("|z2| ") + Laengentext(r_.p2), Rechnungsfarbe::Z2);
@@ -139,10 +162,38 @@ private:
     {
         if (!p.winkelDefiniert || p.phi == 0.0L)
             return;
+        BogenMit(ring, p.phi, Winkelmarke(p), farbe);
+    }
+
+    // The arc of z runs to arg z1 + arg z2 (or arg z1 - arg z2), so that
+    // the angles add up on the picture; where that passes the negative
+    // axis it differs from arg z by a full turn, and the label says both.
+    void ErgebnisBogen()
+    {
+        const TPolarform& p = r_.p;
+        if (!p.winkelDefiniert || !r_.p1.winkelDefiniert || !r_.p2.winkelDefiniert) {
+            Bogen(2, p, Rechnungsfarbe::Z);
+            return;
+        }
+        const long double summe =
+            r_.operation == TOperation::Mal ? r_.p1.phi + r_.p2.phi : r_.p1.phi - r_.p2.phi;
+        if (!(std::fabs(summe - p.phi) > Pi)) {
+            Bogen(2, p, Rechnungsfarbe::Z);
+            return;
+        }
+        const bool exakt = r_.p1.winkelExakt && r_.p2.winkelExakt;
+        const QString grad = QString::fromStdString(ZahlZuText(RundeAuf(summe * 180 / Pi, 2)));
+        const QString text = (exakt ? QString() : QStringLiteral("≈ ")) + grad + QChar(0x00B0) +
+            QStringLiteral(" = ") + Winkelmarke(p).remove(QStringLiteral("≈ "));
+        BogenMit(2, summe, text, Rechnungsfarbe::Z);
+    }
+
+    void BogenMit(int ring, long double winkel, const QString& text, QColor farbe)
+    {
         const long double radius = BogenRadius[ring];
-        plan_.boegen.push_back({radius, 0.0L, p.phi, farbe});
-        const TPixelPunkt ort = BogenPunkt(o_, radius + LabelAbstand, p.phi / 2);
-        plan_.texte.push_back({ort, Winkelmarke(p), farbe});
+        plan_.boegen.push_back({radius, 0.0L, winkel, farbe});
+        const TPixelPunkt ort = BogenPunkt(o_, radius + LabelAbstand, winkel / 2);
+        plan_.texte.push_back({ort, text, farbe});
     }
 
     // Beyond the tip, on the arrow's line; at the origin above it.
@@ -169,6 +220,10 @@ private:
         // On the left of the arrow's direction (a quarter turn on screen).
         const long double weg = LaengenAbstand + masse.height() / 2.0L;
         const TPixelPunkt mitte{(o_.x + spitze.x) / 2 + uy * weg, (o_.y + spitze.y) / 2 - ux * weg};
+        // Arrows on one line would stack their labels: the first one stays.
+        for (const TBildText& t : plan_.texte)
+            if (Kasten(t).intersects(Kasten({mitte, text, farbe})))
+                return;
         plan_.texte.push_back({mitte, text, farbe});
     }
 

@@ -129,34 +129,76 @@ private slots:
             return QStringList{re, im} + eins;
         };
         const Fall faelle[] = {
-            {"1", mal, mitEins("1", "0"), {"r = 1", "φ = 0°", "z = e^(i·0)"},
-                {"r = 1", "φ = 0°", "z = e^(i·0)"}, {}},
-            {"i", mal, mitEins("0", "1"), {"r = 1", "φ = 90° = π/2", "z = e^(i·π/2)"},
-                {"r = 1", "φ = 90°", "z ≈ e^(i·1,5708)"}, {{0, 90}, {2, 90}}},
-            {"-1", mal, mitEins("-1", "0"), {"r = 1", "φ = 180° = π", "z = e^(i·π)"},
-                {"r = 1", "φ = 180°", "z ≈ e^(i·3,1416)"}, {{0, 180}, {2, 180}}},
-            {"-i", mal, mitEins("0", "-1"), {"r = 1", "φ = -90° = -π/2", "z = e^(-i·π/2)"},
-                {"r = 1", "φ = -90°", "z ≈ e^(-i·1,5708)"}, {{0, -90}, {2, -90}}},
-            {"1+i", mal, mitEins("1", "1"), {"r = √2", "φ = 45° = π/4", "z = √2 · e^(i·π/4)"},
-                {"r ≈ 1,4142", "φ = 45°", "z ≈ 1,4142 · e^(i·0,7854)"}, {{0, 45}, {2, 45}}},
-            {"-1-i", mal, mitEins("-1", "-1"),
+            {"1",
+                mal,
+                mitEins("1", "0"),
+                {"r = 1", "φ = 0°", "z = e^(i·0)"},
+                {"r = 1", "φ = 0°", "z = e^(i·0)"},
+                {}},
+            {"i",
+                mal,
+                mitEins("0", "1"),
+                {"r = 1", "φ = 90° = π/2", "z = e^(i·π/2)"},
+                {"r = 1", "φ = 90°", "z ≈ e^(i·1,5708)"},
+                {{0, 90}, {2, 90}}},
+            {"-1",
+                mal,
+                mitEins("-1", "0"),
+                {"r = 1", "φ = 180° = π", "z = e^(i·π)"},
+                {"r = 1", "φ = 180°", "z ≈ e^(i·3,1416)"},
+                {{0, 180}, {2, 180}}},
+            {"-i",
+                mal,
+                mitEins("0", "-1"),
+                {"r = 1", "φ = -90° = -π/2", "z = e^(-i·π/2)"},
+                {"r = 1", "φ = -90°", "z ≈ e^(-i·1,5708)"},
+                {{0, -90}, {2, -90}}},
+            {"1+i",
+                mal,
+                mitEins("1", "1"),
+                {"r = √2", "φ = 45° = π/4", "z = √2 · e^(i·π/4)"},
+                {"r ≈ 1,4142", "φ = 45°", "z ≈ 1,4142 · e^(i·0,7854)"},
+                {{0, 45}, {2, 45}}},
+            {"-1-i",
+                mal,
+                mitEins("-1", "-1"),
                 {"r = √2", "φ = -135° = -3π/4", "z = √2 · e^(-i·3π/4)"},
                 {"r ≈ 1,4142", "φ = -135°", "z ≈ 1,4142 · e^(-i·2,3562)"},
                 {{0, -135}, {2, -135}}},
-            {"3+4i", mal, mitEins("3", "4"), {"r = 5", "φ ≈ 53,13°", "z ≈ 5 · e^(i·0,9273)"},
+            {"3+4i",
+                mal,
+                mitEins("3", "4"),
+                {"r = 5", "φ ≈ 53,13°", "z ≈ 5 · e^(i·0,9273)"},
                 {"r = 5", "φ ≈ 53,13°", "z ≈ 5 · e^(i·0,9273)"},
                 {{0, 53.13}, {2, 53.13}}},
-            {"2i·(1+i)", mal, {"0", "2", "1", "1"},
+            {"2i·(1+i)",
+                mal,
+                {"0", "2", "1", "1"},
                 {"r = 2·√2", "φ = 135° = 3π/4", "z = 2·√2 · e^(i·3π/4)"},
                 {"r ≈ 2,8284", "φ = 135°", "z ≈ 2,8284 · e^(i·2,3562)"},
                 {{0, 90}, {1, 45}, {2, 135}}},
-            {"2i/(1+i)", durch, {"0", "2", "1", "1"},
+            {"2i/(1+i)",
+                durch,
+                {"0", "2", "1", "1"},
                 {"r = √2", "φ = 45° = π/4", "z = √2 · e^(i·π/4)"},
                 {"r ≈ 1,4142", "φ = 45°", "z ≈ 1,4142 · e^(i·0,7854)"},
                 {{0, 90}, {1, 45}, {2, 45}}},
-            {"0", mal, mitEins("0", "0"), {"r = 0", "φ nicht definiert", "z = 0"},
-                {"r = 0", "φ nicht definiert", "z = 0"}, {}},
-            {"(1/2+i/2)²", mal, {"1/2", "1/2", "1/2", "1/2"},
+            // arg z1 + arg z2 = 270°, a full turn from arg z: the arc shows the sum.
+            {"(-1+i)²",
+                mal,
+                {"-1", "1", "-1", "1"},
+                {"r = 2", "φ = -90° = -π/2", "z = 2 · e^(-i·π/2)"},
+                {"r = 2", "φ = -90°", "z ≈ 2 · e^(-i·1,5708)"},
+                {{0, 135}, {1, 135}, {2, 270}}},
+            {"0",
+                mal,
+                mitEins("0", "0"),
+                {"r = 0", "φ nicht definiert", "z = 0"},
+                {"r = 0", "φ nicht definiert", "z = 0"},
+                {}},
+            {"(1/2+i/2)²",
+                mal,
+                {"1/2", "1/2", "1/2", "1/2"},
                 {"r = 1/2", "φ = 90° = π/2", "z = 1/2 · e^(i·π/2)"},
                 {"r = 0,5", "φ = 90°", "z ≈ 0,5 · e^(i·1,5708)"},
                 {{0, 45}, {1, 45}, {2, 90}}},
@@ -213,8 +255,7 @@ private slots:
             QVERIFY2(Nahe(punkt(ring, bogen->grad / 2), farbe), wo.constData());
             QVERIFY2(Nahe(punkt(ring, bogen->grad * 0.9), farbe), wo.constData());
             QVERIFY2(Nahe(punkt(ring, bogen->grad - richtung * 10), farbe), wo.constData());
-            if (std::fabs(bogen->grad) < 180)
-                QVERIFY2(!Nahe(punkt(ring, bogen->grad + richtung * 20), farbe), wo.constData());
+            QVERIFY2(!Nahe(punkt(ring, bogen->grad + richtung * 20), farbe), wo.constData());
             QVERIFY2(!Nahe(punkt(ring, -richtung * 20), farbe), wo.constData());
         }
     }
@@ -297,12 +338,14 @@ private slots:
             int an = 0, aus = 0;
             for (int u = von + (bis - von) / 3; u != von + 2 * (bis - von) / 3; u += schritt) {
                 const double t = static_cast<double>(u - von) / (bis - von);
-                const double v = waagrecht ? a.y() + t * (b.y() - a.y()) : a.x() + t * (b.x() - a.x());
+                const double v =
+                    waagrecht ? a.y() + t * (b.y() - a.y()) : a.x() + t * (b.x() - a.x());
                 const QPointF q = waagrecht ? QPointF(u, v) : QPointF(v, u);
                 an += Nahe(q, farbe, 1) ? 1 : 0;
                 aus += Nahe(q, farbe, 0) ? 0 : 1;
             }
-            QVERIFY2(an > 5 && aus > 2, qPrintable(QStringLiteral("%1 an, %2 aus").arg(an).arg(aus)));
+            QVERIFY2(
+                an > 5 && aus > 2, qPrintable(QStringLiteral("%1 an, %2 aus").arg(an).arg(aus)));
         }
     }
 
@@ -349,7 +392,10 @@ private slots:
         QCOMPARE(protokoll->Nimm(), QStringList{"Fehler: Division durch Null."});
         QCOMPARE(Bild(), gezeichnet);
 
-        Eingabe({"4294967296", "0", "4294967296", "0"});
+        // Fields take 31 bits; the products of the parts need 62 and their
+        // sum, over a common denominator, more than 63.
+        Eingabe({"2147483647/2147483646", "1/2147483645", "2147483647/2147483643", "1/3"});
+        QCOMPARE(form->Stand().z1B.Re.Nenner, 2147483646);
         Berechne(brueche, mal);
         const QStringList kaesten = protokoll->Nimm();
         QVERIFY(!kaesten.isEmpty());
@@ -366,15 +412,17 @@ private slots:
         QTest::addColumn<int>("methode");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QStringList>("eingabe");
-        const QString gross = QStringLiteral("-9223372036854775807");
-        QTest::newRow("dezimal große Teile") << dezimal << plus
-                                             << QStringList{gross, "-3", "1/3", gross};
-        QTest::newRow("dezimal kleine Teile") << dezimal << plus
-                                              << QStringList{"-1/9223372036854775807", "1/3", "0", "-1/3"};
-        QTest::newRow("Brüche große Wurzel") << brueche << plus
-                                             << QStringList{"-4294967291", "4294967279", "0", "0"};
-        QTest::newRow("Brüche großer Bruch") << brueche << plus
-                                             << QStringList{"-1/9223372036854775807", "7/9223372036854775806", "0", "0"};
+        const QString gross = QStringLiteral("2147483647");
+        QTest::newRow("dezimal riesig")
+            << dezimal << hoch << QStringList{"-" + gross, "-" + gross, "123", "0"};
+        QTest::newRow("dezimal winzig")
+            << dezimal << hoch << QStringList{"-1/" + gross, "-1/" + gross, "97", "0"};
+        QTest::newRow("dezimal krumm")
+            << dezimal << durch << QStringList{"-1/3", "-" + gross, "7", "1/" + gross};
+        QTest::newRow("Brüche große Wurzel")
+            << brueche << plus << QStringList{"-" + gross, gross + "/3", "0", "0"};
+        QTest::newRow("Brüche großer Bruch")
+            << brueche << mal << QStringList{"-1/" + gross, "7/2147483646", "3/2147483645", "-1"};
     }
 
     // Every polar line stands whole in its place at the font it is shown in.
@@ -384,14 +432,17 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QStringList, eingabe);
         Eingabe(eingabe);
+        QVERIFY(!form->FeldHaeltFokus());
         Berechne(methode, operation);
         protokoll->Nimm();
         for (const QLabel* zeile :
             {form->LabelPolarBetrag, form->LabelPolarWinkel, form->LabelPolarForm}) {
             QVERIFY(!zeile->text().isEmpty());
             const QRect platz = zeile->contentsRect();
-            const QRect noetig = QFontMetrics(zeile->font()).boundingRect(
-                QRect(0, 0, platz.width(), 1 << 16), Qt::TextWordWrap, zeile->text());
+            const int umbruch = zeile->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect noetig =
+                QFontMetrics(zeile->font())
+                    .boundingRect(QRect(0, 0, platz.width(), 1 << 16), umbruch, zeile->text());
             QVERIFY2(noetig.width() <= platz.width() && noetig.height() <= platz.height(),
                 qPrintable(zeile->text()));
             QVERIFY(zeile->font().pixelSize() >= 8);
@@ -404,8 +455,7 @@ private slots:
         QVERIFY(box.top() > form->ButtonBerechneBruch->geometry().bottom());
         QVERIFY(!box.intersects(form->LabelPolarBetrag->geometry()));
         QVERIFY(QFontMetrics(form->CheckBoxRechnungZeichnen->font())
-                    .horizontalAdvance(form->CheckBoxRechnungZeichnen->text()) <
-            box.width() - 16);
+                    .horizontalAdvance(form->CheckBoxRechnungZeichnen->text()) < box.width() - 16);
     }
 
     // The worksheet takes the polar lines below the result; an orbit step
