@@ -13,10 +13,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -456,6 +460,54 @@ private slots:
         QVERIFY(!box.intersects(form->LabelPolarBetrag->geometry()));
         QVERIFY(QFontMetrics(form->CheckBoxRechnungZeichnen->font())
                     .horizontalAdvance(form->CheckBoxRechnungZeichnen->text()) < box.width() - 16);
+    }
+
+    // The drawing is made of recorded steps: replayed at scale 2, as on a
+    // scaled screen, the tip and the arc of z stand at twice their pixels,
+    // and in the SVG every label is text.
+    void Vektor()
+    {
+        form->CheckBoxRechnungZeichnen->click();
+        Eingabe({"0", "2", "1", "1"});
+        Berechne(brueche, mal);
+        QImage doppelt(2 * Bild().width(), 2 * Bild().height(), QImage::Format_RGB32);
+        doppelt.fill(Qt::white);
+        {
+            QPainter maler(&doppelt);
+            form->PaintBox1->Canvas().Wiedergeben(maler, 2);
+        }
+        auto nahe = [&](QPointF p, QColor farbe) {
+            for (int y = static_cast<int>(p.y()) - 2; y <= static_cast<int>(p.y()) + 2; ++y)
+                for (int x = static_cast<int>(p.x()) - 2; x <= static_cast<int>(p.x()) + 2; ++x)
+                    if (doppelt.valid(x, y) && QColor(doppelt.pixel(x, y)) == farbe)
+                        return true;
+            return false;
+        };
+        // z = 2i·(1+i) = -2 + 2i at 135°.
+        const QPoint spitze = Pixel(-2, 2), o = Pixel(0, 0);
+        QVERIFY(nahe(QPointF(2 * spitze.x() + 1, 2 * spitze.y() + 1), Rechnungsfarbe::Z));
+        const double w = 135.0 / 2 * std::numbers::pi / 180;
+        const double r = static_cast<double>(BogenRadius[2]);
+        QVERIFY(nahe(QPointF(2 * (o.x() + r * std::cos(w)) + 1, 2 * (o.y() - r * std::sin(w)) + 1),
+            Rechnungsfarbe::Z));
+
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("rechnung.svg"));
+        QVERIFY(form->SpeichereGrafik(datei));
+        QFile svg(datei);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QStringList texte;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("text"))
+                texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const char* erwartet :
+            {"z1", "z2", "z", "90°", "45°", "135°", "|z1| = 2", "|z2| = √2", "|z| = 2·√2"})
+            QVERIFY2(texte.contains(QString::fromUtf8(erwartet)),
+                qPrintable(QString::fromUtf8(erwartet) + QStringLiteral(" fehlt in ") +
+                    texte.join(QLatin1Char('|'))));
     }
 
     // The worksheet takes the polar lines below the result; an orbit step
