@@ -57,3 +57,18 @@ void ZeichneKos(int schriftGroesse,
     long double yscl,
     const QString& xName,
     const QString& yName);
+
+// ---------------------------------------------------------------- arrows and arcs
+
+// An arrow from `von` to `bis` in surface pixels: the shaft with the pen
+// style given (solid or dashed), the head always solid and filled, its tip
+// exactly at `bis`. A shaft shorter than the head gets a head of its length.
+void ZeichnePfeil(TPixelPunkt von, TPixelPunkt bis, QColor farbe, Qt::PenStyle stil);
+// An arc around `mitte` of `radius` pixels from angle `von` to `bis` (radians,
+// counter-clockwise as in the plane, whatever the pixel rows do), drawn as a
+// polyline of steps of at most 3 pixels, so that it is a recorded line like
+// every other and replays sharp at any scale.
+void ZeichneBogen(
+    TPixelPunkt mitte, long double radius, long double von, long double bis, QColor farbe);
+// The point of that arc at angle `winkel`.
+TPixelPunkt BogenPunkt(TPixelPunkt mitte, long double radius, long double winkel);

@@ -27,12 +27,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 struct TDruckauftrag;
+struct TRechnung;
 
 // Everything the program holds, from start to end; nothing is saved.
 struct TArbeitsstand {
@@ -124,6 +126,7 @@ public:
     void ButtonGleichungLoesenClick();
     void CheckBoxVerbindeOPClick();
     void CheckBoxZ2ZeichnenClick();
+    void CheckBoxRechnungZeichnenClick();
 
     // Drawing primitives of the orbit and the solver on ZeichenCanvas.
     static void ZeichnePunkt(
@@ -140,6 +143,10 @@ public:
     QGroupBox *RadioGroupBruchDezimal, *RadioGroupOp;
     QButtonGroup *MethodeGruppe, *OpGruppe;
     QPushButton* ButtonBerechneBruch;
+    // Below "Berechne " (polaranzeige.cpp): the polar form of the result and
+    // whether each calculation is drawn.
+    QCheckBox* CheckBoxRechnungZeichnen;
+    QLabel *LabelPolarBetrag, *LabelPolarWinkel, *LabelPolarForm;
     // GroupBoxIteration.
     TBeschriftung *Label1Iterformel, *LabelN;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
@@ -249,6 +256,16 @@ private:
     void RichteKontextmenueEin();
     // Keeps each orbit step's texts for the worksheet (bahnprotokoll.h).
     void ProtokolliereBahn();
+    // The controls of the polar form and the drawn calculation.
+    void ErzeugePolaranzeige();
+    // The polar lines of the z the result fields show; empty lines clear them.
+    void SchreibePolarform();
+    // The end of a "Berechne " that wrote its result: remembers the
+    // calculation and draws it while the box is ticked. An operation the
+    // method does not define is no calculation; after an overflow warning
+    // in z itself nothing of it is drawn.
+    void RechnungFertig(bool gerechnet, bool ueberlauf);
+    void ZeichneLetzteRechnung();
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;
@@ -262,4 +279,8 @@ private:
     // orbit points were drawn on it since.
     QString ansichtText_;
     int bahnPunkte_ = 0;
+    // The last calculation drawn or to be drawn when the box is ticked.
+    std::shared_ptr<const TRechnung> letzteRechnung_;
+    // Overflow warnings shown so far, so that a command sees its own.
+    std::uint64_t meldungen_ = 0;
 };

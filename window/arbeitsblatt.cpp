@@ -121,6 +121,8 @@ void Angaben(const Blatt& blatt, const TArbeitsblatt& a, qreal oben, qreal breit
     zeile(QStringLiteral("Rechnung"), ueberschrift);
     zeile(a.operation + QLatin1Char(' ') + KomplexText(a.ergebnisRe, a.ergebnisIm), text);
     zeile(QStringLiteral("| z | = √") + a.betrag, text);
+    for (const QString& polar : a.polarform)
+        zeile(polar, text);
     y += Zeilenhoehe / 2;
     zeile(QStringLiteral("Gleichung ") + a.gleichung, ueberschrift);
     if (a.wurzeln.isEmpty()) {
@@ -200,6 +202,9 @@ TArbeitsblatt ArbeitsblattVon(const TForm1& form)
     a.ergebnisRe = form.EditzRe->text();
     a.ergebnisIm = form.EditzIm->text();
     a.betrag = form.EditZBetrag->text();
+    for (const QLabel* polar : {form.LabelPolarBetrag, form.LabelPolarWinkel, form.LabelPolarForm})
+        if (!polar->text().isEmpty())
+            a.polarform << polar->text();
     const QString liste = form.Memo1->toPlainText();
     if (!liste.isEmpty())
         a.wurzeln = liste.split(QLatin1Char('\n'));

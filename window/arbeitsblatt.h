@@ -26,6 +26,7 @@ struct TArbeitsblatt {
     QString methode;
     QString operation;  // the caption before the result, "z1 * z2 ="
     QString ergebnisRe, ergebnisIm, betrag;
+    QStringList polarform;  // the polar lines below the result; empty when cleared
     QString gleichung;  // "x⁵ = z2"
     QStringList wurzeln;  // the lines of the root list; empty before a solve
     std::vector<TBahnzeile> bahn;  // since the last "Start"

@@ -84,13 +84,19 @@ void TForm1::ButtonBerechneBruchClick()
             if (art.dezimal)
                 s.zD = art.dezimal(s.z1D, s.z2D);
             SchreibeZ("/");
+            SchreibePolarform();
             SchreibeBetragDezimal();
+            RechnungFertig(art.dezimal != nullptr, false);
         } else {
             LabelOp->setText(Beschriftung(art, art.mitBruechen != nullptr));
+            const std::uint64_t meldungenVorher = meldungen_;
             if (art.mitBruechen)
                 s.zB = art.mitBruechen(s.z1B, s.z2B);
+            const bool ueberlauf = meldungen_ != meldungenVorher;
             SchreibeZ("/");
+            SchreibePolarform();
             SchreibeBetragBruch();
+            RechnungFertig(art.mitBruechen != nullptr, ueberlauf);
         }
     });
 }

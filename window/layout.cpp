@@ -243,8 +243,10 @@ TForm1::TForm1(QWidget* parent)
     RichteKontextmenueEin();
     ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
-    SetzeMeldungsempfaenger(
-        [](const std::string& text) { Dialoge::Meldung(QString::fromStdString(text)); });
+    SetzeMeldungsempfaenger([this](const std::string& text) {
+        ++meldungen_;
+        Dialoge::Meldung(QString::fromStdString(text));
+    });
     FormCreate();
 }
 
@@ -383,6 +385,7 @@ void TForm1::ErzeugeSteuerelemente()
     constexpr int abstand = 4;
     LabelOp->SetzeGrenze(EditzRe->x() - abstand);
     LabelN->SetzeGrenze(GroupBoxIteration->width() - abstand);
+    ErzeugePolaranzeige();
 }
 
 void TForm1::SetzeTabReihenfolge()
@@ -415,6 +418,7 @@ void TForm1::VerbindeHandler()
     klick(ButtonGleichungLoesen, &TForm1::ButtonGleichungLoesenClick);
     klick(CheckBoxZ2Zeichnen, &TForm1::CheckBoxZ2ZeichnenClick);
     klick(CheckBoxVerbindeOP, &TForm1::CheckBoxVerbindeOPClick);
+    klick(CheckBoxRechnungZeichnen, &TForm1::CheckBoxRechnungZeichnenClick);
     klick(CheckBoxRaster, &TForm1::CheckBoxRasterClick);
     klick(SpeedButtonZoomOut, &TForm1::SpeedButtonZoomOutClick);
     klick(SpeedButtonZoomIn, &TForm1::SpeedButtonZoomInClick);

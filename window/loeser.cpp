@@ -1,6 +1,7 @@
 // The equation solver: the n roots of x^n = z2, listed in Memo1 and drawn
 // as dots on their circle, optionally with rays from O and with z2 itself.
 #include "VelorinU.h"
+#include "quadratsicht.h"
 #include "zahlanzeige.h"
 
 #include "UKosK.h"
@@ -20,6 +21,8 @@ constexpr int Punktradius = 2;
 QString Zeile(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
+
+long double QuadratHalbeSeite(long double weitester) { return Real::Mul(weitester, Sichtfaktor); }
 
 void TForm1::ZeichneKreis(
     QColor farbe, long double xm, long double ym, long double r, const TAnsicht& ansicht)
@@ -56,9 +59,9 @@ void TForm1::ButtonGleichungLoesenClick()
         const long double radius = loesung.radius;
         const long double winkel = loesung.winkel;
 
-        long double R = Real::Mul(radius, Sichtfaktor);
+        long double R = QuadratHalbeSeite(radius);
         if (CheckBoxZ2Zeichnen->isChecked() && Real::Mul(radius, radius) < KBetragQuadrat(s.z2D))
-            R = Real::Mul(KBetrag(s.z2D), Sichtfaktor);
+            R = QuadratHalbeSeite(KBetrag(s.z2D));
         // x^n = 0 has the plain answer 0; a view of zero size would leave
         // the plot unusable, so the view stays as it was.
         if (R != 0.0L)

@@ -198,6 +198,12 @@ private slots:
                 "SpeedButtonGrafikReset",
                 false,
                 "Grafik neu zeichnen (Strg+R)"},
+            {"Strg+G",
+                Qt::Key_G,
+                Qt::ControlModifier,
+                "CheckBoxRechnungZeichnen",
+                true,
+                "Rechnung zeichnen (Strg+G)"},
             {"Strg+Umschalt+C",
                 Qt::Key_C,
                 Qt::ControlModifier | Qt::ShiftModifier,
@@ -271,7 +277,7 @@ private slots:
     void NurBekannteTasten()
     {
         QVERIFY(Beginne(Zeigen::Nicht));
-        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{19});
+        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{20});
         QStringList befehle;
         for (const auto& kuerzel : form->Tastenkuerzel()) {
             if (auto* knopf = std::get_if<QAbstractButton*>(&kuerzel.befehl)) {
