@@ -142,6 +142,7 @@ public:
     QPushButton* ButtonBerechneBruch;
     // GroupBoxIteration.
     TBeschriftung *Label1Iterformel, *LabelN;
+    QLabel* LabelBahnurteil;  // the orbit's fate in words (bahnurteilanzeige.h)
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
@@ -195,6 +196,11 @@ public:
     // failure shows the error box naming the printer or the file.
     void ArbeitsblattDruckenClick();
 
+signals:
+    // The fraction arithmetic warned of an integer overflow (the message
+    // seam), before its box is shown.
+    void Ueberlaufwarnung();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* event) override;
@@ -247,6 +253,8 @@ private:
     void RichteKontextmenueEin();
     // Keeps each orbit step's texts for the worksheet (bahnprotokoll.h).
     void ProtokolliereBahn();
+    // Writes the orbit's fate under the buttons (bahnurteilanzeige.h).
+    void ZeigeBahnurteil();
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;
