@@ -149,6 +149,7 @@ public:
     QLabel *LabelPolarBetrag, *LabelPolarWinkel, *LabelPolarForm;
     // GroupBoxIteration.
     TBeschriftung *Label1Iterformel, *LabelN;
+    QLabel* LabelBahnurteil;  // the orbit's fate in words (bahnurteilanzeige.h)
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
@@ -201,6 +202,11 @@ public:
     // Strg+P: the worksheet of the PDF file through the print dialog. A
     // failure shows the error box naming the printer or the file.
     void ArbeitsblattDruckenClick();
+
+signals:
+    // The fraction arithmetic warned of an integer overflow (the message
+    // seam), before its box is shown.
+    void Ueberlaufwarnung();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -266,6 +272,8 @@ private:
     // in z itself nothing of it is drawn.
     void RechnungFertig(bool gerechnet, bool ueberlauf);
     void ZeichneLetzteRechnung();
+    // Writes the orbit's fate under the buttons (bahnurteilanzeige.h).
+    void ZeigeBahnurteil();
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;

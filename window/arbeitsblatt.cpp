@@ -213,6 +213,7 @@ TArbeitsblatt ArbeitsblattVon(const TForm1& form)
     a.gleichung = QStringLiteral("x") + Hochgestellt(n) + QStringLiteral(" = z2");
     if (const auto* protokoll = form.findChild<const TBahnprotokoll*>())
         a.bahn = protokoll->Zeilen();
+    a.bahnurteil = form.LabelBahnurteil->text();
     return a;
 }
 
@@ -244,7 +245,8 @@ bool ZeichneArbeitsblatt(QPagedPaintDevice& geraet, const TArbeitsblatt& a)
     qreal y = oben + PlotSeite + Luecke;
     maler.setPen(Qt::black);
     blatt.Zeile(blatt.Feld(0, y, blatt.Breite(), Zeilenhoehe),
-        QStringLiteral("Bahn  z(n+1) = z(n)² + z2"),
+        QStringLiteral("Bahn  z(n+1) = z(n)² + z2") +
+            (a.bahnurteil.isEmpty() ? QString() : QStringLiteral(":  ") + a.bahnurteil),
         Schrift("Arial", 10, true));
     y += Zeilenhoehe + 1;
     if (a.bahn.empty()) {

@@ -30,6 +30,7 @@ struct TArbeitsblatt {
     QString gleichung;  // "x⁵ = z2"
     QStringList wurzeln;  // the lines of the root list; empty before a solve
     std::vector<TBahnzeile> bahn;  // since the last "Start"
+    QString bahnurteil;  // the orbit's fate in words, as the window shows it
 };
 
 // A complex number from the texts of its parts, as the window's

@@ -238,13 +238,18 @@ TForm1::TForm1(QWidget* parent)
     VerbindeFelder();
     VerbindeHandler();
     ProtokolliereBahn();
+    ZeigeBahnurteil();
     VerbindeEingabetaste();
     VerbindeTastatur();
     RichteKontextmenueEin();
     ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
-    SetzeMeldungsempfaenger([this](const std::string& text) {
-        ++meldungen_;
+    // The receiver outlives a window that a test closes before the next opens.
+    SetzeMeldungsempfaenger([form = QPointer<TForm1>(this)](const std::string& text) {
+        if (form) {
+            ++form->meldungen_;
+            emit form->Ueberlaufwarnung();
+        }
         Dialoge::Meldung(QString::fromStdString(text));
     });
     FormCreate();
@@ -336,6 +341,12 @@ void TForm1::ErzeugeSteuerelemente()
     ButtonStarteIter = NeuerKnopf(GroupBoxIteration, "ButtonStarteIter", 8, 104, 49, 25, QStringLiteral("Start"));
     ButtonZgleichNull = NeuerKnopf(GroupBoxIteration, "ButtonZgleichNull", 8, 136, 49, 25, QStringLiteral("z = 0"));
     ButtonIteriere = NeuerKnopf(GroupBoxIteration, "ButtonIteriere", 8, 168, 73, 25, QStringLiteral("Iteriere"));
+    // Empty until the first "Start"; up to three lines below "Iteriere".
+    LabelBahnurteil = Neu<QLabel>(GroupBoxIteration, "LabelBahnurteil", 8, 198, 107, 45);
+    LabelBahnurteil->setFont(Schrift(Arial, 12, fett));
+    LabelBahnurteil->setWordWrap(true);
+    SetzeFarbe(LabelBahnurteil, QPalette::WindowText, Qt::black);
+    LabelBahnurteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Equation solver.
     ButtonGleichungLoesen =
