@@ -2,6 +2,7 @@
 // context menu with its key names, and the real save dialog with its labels,
 // its buttons and its question before a file is replaced. The test runs
 // under LC_ALL=C.UTF-8 and under LC_ALL=de_DE.UTF-8.
+#include "beidialog.h"
 #include "kastenprotokoll.h"
 #include "qtdeutsch.h"
 #include "testeinstellungen.h"
@@ -65,27 +66,6 @@ class TestQtDeutsch : public Fenstertest {
     QTemporaryDir ordner;
     Testeinstellungen einstellungen;
 
-    // Runs schritt on the modal dialog on top, every 10 ms, until schritt
-    // returns true; after five seconds it stops and closes the dialogs.
-    void BeiDialog(const std::function<bool(QWidget*)>& schritt)
-    {
-        auto* uhr = new QTimer(this);
-        uhr->setInterval(10);
-        connect(uhr, &QTimer::timeout, this, [uhr, schritt] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog && schritt(dialog))
-                uhr->stop();
-        });
-        uhr->start();
-        QTimer::singleShot(5000, this, [uhr] {
-            if (!uhr->isActive())
-                return;
-            uhr->stop();
-            while (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->close();
-        });
-    }
-
 private slots:
     void initTestCase()
     {
@@ -147,7 +127,7 @@ private slots:
         datei.close();
         QStringList dialogTexte, dialogKnoepfe, dialogHinweise, frage, frageKnoepfe;
         int schritt = 0;
-        BeiDialog([&](QWidget* dialog) {
+        BeiDialog(this, [&](QWidget* dialog) {
             auto* dateidialog = qobject_cast<QFileDialog*>(dialog);
             auto* kasten = qobject_cast<QMessageBox*>(dialog);
             if (schritt == 0 && dateidialog) {

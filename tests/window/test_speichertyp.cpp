@@ -1,6 +1,7 @@
 // The save dialog's type, in the real dialog: the user chooses a type in
 // the list of file types, types a name without an ending and saves; the
 // file gets the type's ending and is written in that type.
+#include "beidialog.h"
 #include "kastenprotokoll.h"
 #include "testeinstellungen.h"
 
@@ -22,27 +23,6 @@ class TestSpeichertyp : public Fenstertest {
     Q_OBJECT
 
     Testeinstellungen einstellungen;
-
-    // Runs schritt on the modal dialog on top, every 10 ms, until schritt
-    // returns true; after five seconds it stops and closes the dialogs.
-    void BeiDialog(const std::function<bool(QWidget*)>& schritt)
-    {
-        auto* uhr = new QTimer(this);
-        uhr->setInterval(10);
-        connect(uhr, &QTimer::timeout, this, [uhr, schritt] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog && schritt(dialog))
-                uhr->stop();
-        });
-        uhr->start();
-        QTimer::singleShot(5000, this, [uhr] {
-            if (!uhr->isActive())
-                return;
-            uhr->stop();
-            while (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->close();
-        });
-    }
 
 private slots:
     void initTestCase() { QVERIFY(einstellungen.Gueltig()); }
@@ -75,7 +55,7 @@ private slots:
         QVERIFY(ordner.isValid());
         QString typ;
         bool gesehen = false;
-        BeiDialog([&](QWidget* dialog) {
+        BeiDialog(this, [&](QWidget* dialog) {
             auto* dateidialog = qobject_cast<QFileDialog*>(dialog);
             if (!dateidialog)
                 return false;
