@@ -245,7 +245,7 @@ TForm1::TForm1(QWidget* parent)
     RichteKontextmenueEin();
     ZeigeZeigerort();
     // Overflow warnings of the fraction arithmetic become modal boxes.
-    SetzeMeldungsempfaenger([this](const std::string& text) {
+    SetzeMeldungsempfaenger([](const std::string& text) {
         ++meldungen_;
         Dialoge::Meldung(QString::fromStdString(text));
     });

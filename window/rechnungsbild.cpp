@@ -192,7 +192,12 @@ private:
     {
         const long double radius = BogenRadius[ring];
         plan_.boegen.push_back({radius, 0.0L, winkel, farbe});
-        const TPixelPunkt ort = BogenPunkt(o_, radius + LabelAbstand, winkel / 2);
+        // Outside the arc on its bisector, the label's box clear of the arc.
+        const QSize masse = ZeichenCanvas->TextExtent(text);
+        const long double mitte = winkel / 2;
+        const long double halb = std::fabs(masse.width() / 2.0L * std::cos(mitte)) +
+            std::fabs(masse.height() / 2.0L * std::sin(mitte));
+        const TPixelPunkt ort = BogenPunkt(o_, radius + LabelAbstand / 2 + halb, mitte);
         plan_.texte.push_back({ort, text, farbe});
     }
 
