@@ -289,6 +289,8 @@ private:
     int bahnPunkte_ = 0;
     // The last calculation drawn or to be drawn when the box is ticked.
     std::shared_ptr<const TRechnung> letzteRechnung_;
-    // Overflow warnings shown so far, so that a command sees its own.
-    std::uint64_t meldungen_ = 0;
+    // Overflow warnings shown so far, so that a command sees its own. Counted
+    // by the one receiver of the core, which must not hold a window that may
+    // be gone when the next warning comes.
+    static inline std::uint64_t meldungen_ = 0;
 };

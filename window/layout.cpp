@@ -246,10 +246,9 @@ TForm1::TForm1(QWidget* parent)
     // Overflow warnings of the fraction arithmetic become modal boxes.
     // The receiver outlives a window that a test closes before the next opens.
     SetzeMeldungsempfaenger([form = QPointer<TForm1>(this)](const std::string& text) {
-        if (form) {
-            ++form->meldungen_;
+        ++meldungen_;
+        if (form)
             emit form->Ueberlaufwarnung();
-        }
         Dialoge::Meldung(QString::fromStdString(text));
     });
     FormCreate();

@@ -132,9 +132,19 @@ void TForm1::RechnungFertig(bool gerechnet, bool ueberlauf)
         r->p2 = PolarformReal(stand_.z2D);
         r->p = PolarformReal(stand_.zD);
     } else {
-        r->z1 = Zahl(stand_.z1B);
-        r->z2 = Zahl(stand_.z2B);
-        r->z = Zahl(stand_.zB);
+        // An input with a zero denominator has no point to draw; with the
+        // box unticked this must not become an error box the command never
+        // showed.
+        try {
+            r->z1 = Zahl(stand_.z1B);
+            r->z2 = Zahl(stand_.z2B);
+            r->z = Zahl(stand_.zB);
+        } catch (const Rechenfehler&) {
+            letzteRechnung_.reset();
+            if (CheckBoxRechnungZeichnen->isChecked())
+                KosNeu();
+            return;
+        }
         r->p1 = PolarformBruch(stand_.z1B);
         r->p2 = PolarformBruch(stand_.z2B);
         r->p = PolarformBruch(stand_.zB);

@@ -192,8 +192,17 @@ private:
     {
         const long double radius = BogenRadius[ring];
         plan_.boegen.push_back({radius, 0.0L, winkel, farbe});
-        const TPixelPunkt ort = BogenPunkt(o_, radius + LabelAbstand, winkel / 2);
-        plan_.texte.push_back({ort, text, farbe});
+        // Outside the arc on its bisector, the label's box clear of the arc.
+        const QSize masse = ZeichenCanvas->TextExtent(text);
+        const long double mitte = winkel / 2;
+        const long double halb = std::fabs(masse.width() / 2.0L * std::cos(mitte)) +
+            std::fabs(masse.height() / 2.0L * std::sin(mitte));
+        // Arcs of near angles would stack their labels: each moves further
+        // out along its bisector until it covers none placed before.
+        TBildText label{BogenPunkt(o_, radius + LabelAbstand / 2 + halb, mitte), text, farbe};
+        for (int schritt = 1; schritt <= 8 && Verdeckt(label); ++schritt)
+            label.mitte = BogenPunkt(o_, radius + LabelAbstand / 2 + halb + 6 * schritt, mitte);
+        plan_.texte.push_back(label);
     }
 
     // Beyond the tip, on the arrow's line; at the origin above it.
@@ -221,10 +230,17 @@ private:
         const long double weg = LaengenAbstand + masse.height() / 2.0L;
         const TPixelPunkt mitte{(o_.x + spitze.x) / 2 + uy * weg, (o_.y + spitze.y) / 2 - ux * weg};
         // Arrows on one line would stack their labels: the first one stays.
-        for (const TBildText& t : plan_.texte)
-            if (Kasten(t).intersects(Kasten({mitte, text, farbe})))
-                return;
+        if (Verdeckt({mitte, text, farbe}))
+            return;
         plan_.texte.push_back({mitte, text, farbe});
+    }
+
+    bool Verdeckt(const TBildText& label) const
+    {
+        const QRectF kasten = Kasten(label);
+        return std::any_of(plan_.texte.cbegin(), plan_.texte.cend(), [&](const TBildText& t) {
+            return Kasten(t).intersects(kasten);
+        });
     }
 
     const TRechnung& r_;

@@ -411,6 +411,23 @@ private slots:
         QCOMPARE(Bild(), nachUeberlauf);
     }
 
+    // "Kürze z1" does not read z2: a zero denominator there was never an
+    // error, and stays none; the calculation has no point for z2, so the
+    // plot is left empty rather than drawn wrong.
+    void NennerNullInZ2()
+    {
+        form->CheckBoxRechnungZeichnen->click();
+        Eingabe({"1", "1", "1", "1"});
+        Berechne(brueche, plus);
+        const QImage gezeichnet = Bild();
+        Eingabe({"1", "1", "1/0", "0"});
+        Berechne(brueche, kuerze);
+        QCOMPARE(protokoll->Nimm(), QStringList{});
+        QCOMPARE(form->EditzRe->text(), QStringLiteral("1/1"));
+        QVERIFY(Bild() != gezeichnet);
+        QCOMPARE(Bild(), LeeresKos());
+    }
+
     void Ganz_data()
     {
         QTest::addColumn<int>("methode");
@@ -503,8 +520,10 @@ private slots:
                 xml.name() == QLatin1String("text"))
                 texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // The length of the short arrow z2 is left out: its label would
+        // cover another.
         for (const char* erwartet :
-            {"z1", "z2", "z", "90°", "45°", "135°", "|z1| = 2", "|z2| = √2", "|z| = 2·√2"})
+            {"z1", "z2", "z", "90°", "45°", "135°", "|z1| = 2", "|z| = 2·√2"})
             QVERIFY2(texte.contains(QString::fromUtf8(erwartet)),
                 qPrintable(QString::fromUtf8(erwartet) + QStringLiteral(" fehlt in ") +
                     texte.join(QLatin1Char('|'))));
