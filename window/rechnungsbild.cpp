@@ -256,7 +256,7 @@ QString Winkelmarke(const TPolarform& p)
     if (!p.winkelDefiniert)
         return {};
     // "φ = 135° = 3π/4" -> "135°", "φ ≈ 53,13°" -> "≈ 53,13°".
-    const QString winkel = QString::fromStdString(p.winkel);
+    QString winkel = QString::fromStdString(p.winkel);
     const qsizetype grad = winkel.indexOf(QChar(0x00B0));
     const qsizetype gleich = winkel.indexOf(QLatin1String("= "));
     const qsizetype ungefaehr = winkel.indexOf(QStringLiteral("≈ "));
@@ -290,6 +290,9 @@ void ZeichneRechnung(const TRechnungsplan& plan)
     for (const TBildText& t : plan.texte) {
         c.SetzeSchriftFarbe(t.farbe);
         const TCanvas::TGesetzterText satz = c.SetzeText(t.text);
-        c.TextOut(t.mitte.x - satz.masse.width() / 2, t.mitte.y - satz.masse.height() / 2, satz);
+        // Centred in whole pixels, as the tick labels are.
+        const int halbeBreite = satz.masse.width() / 2;
+        const int halbeHoehe = satz.masse.height() / 2;
+        c.TextOut(t.mitte.x - halbeBreite, t.mitte.y - halbeHoehe, satz);
     }
 }
