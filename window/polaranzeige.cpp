@@ -164,7 +164,7 @@ void TForm1::ZeichneLetzteRechnung()
     if (halbeSeite != 0.0L)
         stand_.QuadratUmNull(halbeSeite);
     KosNeu();
-    ZeichneRechnung(PlaneRechnung(r, stand_.Ansicht()));
+    ZeichneRechnung(PlaneRechnung(r, stand_.ansicht));
     const QString was = QString::fromUtf8(Rechenarten()[static_cast<int>(r.operation)].wahl.text);
     PaintBox1->setAccessibleDescription(ansichtText_ +
         QStringLiteral(" Gezeichnet ist die Rechnung %1 mit z1, z2 und z als Pfeilen vom Ursprung.")

@@ -80,7 +80,7 @@ class TestRechnung : public Fenstertest {
 
     QPoint Pixel(double x, double y) const
     {
-        const TAnsicht a = form->Stand().Ansicht();
+        const TAnsicht a = form->Stand().ansicht;
         return {PixelX(x, a.xmin, a.xmax), PixelY(y, a.ymin, a.ymax)};
     }
 
