@@ -314,8 +314,8 @@ private slots:
         const TKomplex z = methode == dezimal ? s.zD : zahl(s.zB);
         const long double weitester =
             std::max({KBetrag(zahl(s.z1B)), KBetrag(zahl(s.z2B)), KBetrag(z)});
-        QCOMPARE(s.xmax, QuadratHalbeSeite(weitester));
-        QCOMPARE(s.ymin, -s.xmax);
+        QCOMPARE(s.ansicht.xmax, QuadratHalbeSeite(weitester));
+        QCOMPARE(s.ansicht.ymin, -s.ansicht.xmax);
 
         const QPoint o = Pixel(0, 0);
         for (const Pfeil& p : pfeile) {
@@ -362,9 +362,9 @@ private slots:
         const QImage anfang = Bild();
         Berechne(brueche, mal);
         QCOMPARE(Bild(), anfang);
-        QCOMPARE(form->Stand().xmax, 2.0L);
+        QCOMPARE(form->Stand().ansicht.xmax, 2.0L);
         form->CheckBoxRechnungZeichnen->click();
-        QCOMPARE(form->Stand().xmax, QuadratHalbeSeite(5));
+        QCOMPARE(form->Stand().ansicht.xmax, QuadratHalbeSeite(5));
         QCOMPARE(QColor(Bild().pixel(Pixel(4, 3))), Rechnungsfarbe::Z);
         const QImage gezeichnet = Bild();
         form->CheckBoxRechnungZeichnen->click();
@@ -374,7 +374,7 @@ private slots:
         form->CheckBoxRechnungZeichnen->click();
         QCOMPARE(Bild(), gezeichnet);
         form->ButtonStarteIter->click();
-        QCOMPARE(form->Stand().xmax, QuadratHalbeSeite(5));
+        QCOMPARE(form->Stand().ansicht.xmax, QuadratHalbeSeite(5));
         QCOMPARE(QColor(Bild().pixel(Pixel(4, 3))), QColor(Farbe::Rot));
     }
 
