@@ -52,6 +52,14 @@ bool IstGanzUndKlein(long double v)
 // A position as the replay keeps it: in double, far off but finite.
 double Dbl(long double v) { return static_cast<double>(std::clamp(v, -1e300L, 1e300L)); }
 
+// The pen as the image is drawn with: at least one pixel wide, flat ends.
+QPen BildStift(const TStift& stift)
+{
+    if (stift.stil == Qt::NoPen)
+        return QPen(Qt::NoPen);
+    return QPen(stift.farbe, std::max(stift.breite, 1), stift.stil, Qt::FlatCap, Qt::MiterJoin);
+}
+
 }  // namespace
 
 TCanvas::TCanvas(QSize groesse)
@@ -252,11 +260,7 @@ void TCanvas::StiftLinie(TPixelPunkt a, TPixelPunkt b)
         return;
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.setPen(QPen(zeug_.stift.farbe,
-        std::max(zeug_.stift.breite, 1),
-        zeug_.stift.stil,
-        Qt::FlatCap,
-        Qt::MiterJoin));
+    maler.setPen(BildStift(zeug_.stift));
     maler.drawLine(QLineF(static_cast<double>(a.x),
         static_cast<double>(a.y),
         static_cast<double>(b.x),
@@ -293,12 +297,7 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
     const int bi = static_cast<int>(std::nearbyint(b));
     QPainter maler(&bild_);
     Einrichten(maler);
-    maler.setPen(zeug_.stift.stil == Qt::NoPen ? QPen(Qt::NoPen)
-                                               : QPen(zeug_.stift.farbe,
-                                                     std::max(zeug_.stift.breite, 1),
-                                                     zeug_.stift.stil,
-                                                     Qt::FlatCap,
-                                                     Qt::MiterJoin));
+    maler.setPen(BildStift(zeug_.stift));
     maler.setBrush(QBrush(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil)));
     // Qt's ellipse covers one pixel more than its rectangle's width and height.
     maler.drawEllipse(QRect(li, ti, ri - li - 1, bi - ti - 1));
@@ -394,12 +393,7 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
                 static_cast<double>(p.x) + versatz, static_cast<double>(p.y) + versatz);
         QPainter maler(&bild_);
         Einrichten(maler);
-        maler.setPen(duenn || zeug_.stift.stil == Qt::NoPen ? QPen(Qt::NoPen)
-                                                            : QPen(zeug_.stift.farbe,
-                                                                  std::max(zeug_.stift.breite, 1),
-                                                                  zeug_.stift.stil,
-                                                                  Qt::FlatCap,
-                                                                  Qt::MiterJoin));
+        maler.setPen(duenn ? QPen(Qt::NoPen) : BildStift(zeug_.stift));
         maler.setBrush(QBrush(zeug_.pinsel.farbe, QtMuster(zeug_.pinsel.stil)));
         maler.drawPolygon(vieleck);
     }
