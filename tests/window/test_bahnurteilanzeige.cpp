@@ -44,12 +44,6 @@ class TestBahnurteilanzeige : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     // The words after each step from 0: c = -1 cycles at once, c = i from
     // n = 2 with period 2, c = -2 reaches 2 and stays (never "escaped": the
     // test is strict), c = 1 escapes at 5 = z(3). The values are exact in

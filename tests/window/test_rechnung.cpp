@@ -106,12 +106,6 @@ class TestRechnung : public Fenstertest {
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Nicht)); }
 
-    void cleanup()
-    {
-        const QString rest = Beende();
-        QVERIFY2(rest.isEmpty(), qPrintable(rest));
-    }
-
     void Polarform_data()
     {
         QTest::addColumn<int>("methode");

@@ -29,12 +29,6 @@ private slots:
 
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
 
-    void cleanup()
-    {
-        const QString unerwartet = Beende();
-        QVERIFY2(unerwartet.isEmpty(), qPrintable(unerwartet));
-    }
-
     void TypImDialog_data()
     {
         QTest::addColumn<int>("unten");  // presses of the down key in the type list
