@@ -87,7 +87,17 @@ bool Module(QWidget* fenster, const QString& ordner)
             kaesten << kasten->text();
             kasten->close();
         } else if (auto* dateidialog = qobject_cast<QFileDialog*>(dialog)) {
-            dateidialog->selectFile(ordner + QStringLiteral("/bild.svg"));
+            // Typed into the name field as the user does: selectFile() leaves
+            // the field alone while it has the focus, which it has whenever
+            // the dialog is the active window.
+            dateidialog->setDirectory(ordner);
+            auto* name = dateidialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                kaesten << QStringLiteral("Dateidialog ohne Namensfeld");
+                QMetaObject::invokeMethod(dateidialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            name->setText(QStringLiteral("bild.svg"));
             QMetaObject::invokeMethod(dateidialog, "accept", Qt::QueuedConnection);
         } else if (auto* andere = qobject_cast<QDialog*>(dialog)) {
             QMetaObject::invokeMethod(andere, "reject", Qt::QueuedConnection);
