@@ -38,7 +38,8 @@ void ZeichnePfeilY(int x,
     int halbbreite);
 // A white bitmap at the surface's resolution, each side at most 16384.
 QImage NeueBitmap(int breite, int hoehe);
-// Copies the rectangle (right, bottom exclusive) of the surface unchanged
+// Copies the rectangle (right, bottom exclusive) of the surface unchanged,
+// with the picture under the drawing where there is one,
 // into the bitmap at (0, 0).
 void KopiereInBitmap(QImage& bitmap, int links, int oben, int rechts, int unten);
 // The rectangle of the surface as a bitmap of its own, pixel for pixel; what

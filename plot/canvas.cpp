@@ -99,6 +99,7 @@ void TCanvas::NotiereEllipse(long double l, long double t, long double r, long d
 
 void TCanvas::Geaendert() const
 {
+    mitHintergrundAktuell_ = false;
     if (geaendert_)
         geaendert_();
 }
@@ -424,6 +425,10 @@ void TCanvas::FillRect(const QRect& r)
     if (flaeche == clip_ && zeug_.pinsel.stil == TPinselStil::Voll) {
         liste_->Leere();
         ++loeschungen_;
+        if (!hintergrund_.empty()) {
+            hintergrund_.clear();
+            ++hintergrundStand_;
+        }
     }
     liste_->schritte.push_back(Schritt(zeug_,
         TZeichenschritt::TArt::Fuellung,

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -192,6 +193,22 @@ public:
     // can schedule a repaint.
     void BeiAenderung(std::function<void()> melde) { geaendert_ = std::move(melde); }
 
+    // A picture under the drawing (a set behind the orbit). It shows wherever
+    // the surface still has the white of its clear: on the screen, in every
+    // copy of the image, and in place of that white where the drawing is
+    // replayed. Each picture covers the whole surface at its own resolution
+    // (the surface's, a scaled screen's). Clearing the whole surface drops
+    // it, since it belongs to the view it was made for. Nothing drawn is
+    // white but the clear, so the white tells the two apart.
+    void SetzeHintergrund(std::vector<QImage> bilder);
+    bool HatHintergrund() const { return !hintergrund_.empty(); }
+    // The picture of exactly that size, else the largest; null without one.
+    const QImage* Hintergrund(QSize groesse) const;
+    // Counts every change of the picture, for pictures replayed before it.
+    std::uint64_t HintergrundStand() const { return hintergrundStand_; }
+    // The image with the picture in its white; the image itself without one.
+    const QImage& BildMitHintergrund() const;
+
 private:
     void Geaendert() const;
     struct TSchriftMitGlyphen;
@@ -224,4 +241,8 @@ private:
     mutable TSchriftMitGlyphen* glyphenSchrift_ = nullptr;  // of the current attributes
     std::unique_ptr<TZeichenliste> liste_;
     std::uint64_t loeschungen_ = 0;
+    std::vector<QImage> hintergrund_;
+    std::uint64_t hintergrundStand_ = 0;
+    mutable QImage mitHintergrund_;  // made when asked after a change
+    mutable bool mitHintergrundAktuell_ = false;
 };

@@ -130,7 +130,8 @@ void KopiereInBitmap(QImage& bitmap, int links, int oben, int rechts, int unten)
     QPainter maler(&bitmap);
     // The pixels go over unchanged.
     maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(ziel, ZeichenCanvas->Bild(), QRect(QPoint(links, oben), ziel.size()));
+    maler.drawImage(
+        ziel, ZeichenCanvas->BildMitHintergrund(), QRect(QPoint(links, oben), ziel.size()));
 }
 
 QImage GrafikAusschnitt(int links, int oben, int rechts, int unten)

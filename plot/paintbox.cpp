@@ -40,11 +40,12 @@ const QImage& TSchirmbild::Bild(const TCanvas& canvas, qreal skala)
     const QSize groesse(static_cast<int>(std::ceil(canvas.Bild().width() * skala)),
         static_cast<int>(std::ceil(canvas.Bild().height() * skala)));
     if (bild_.size() != groesse || skala != skala_ || canvas.Loeschungen() != loeschungen_ ||
-        canvas.Schrittzahl() < gezeichnet_) {
+        canvas.HintergrundStand() != hintergrundStand_ || canvas.Schrittzahl() < gezeichnet_) {
         bild_ = QImage(groesse, QImage::Format_RGB32);
         bild_.fill(Qt::white);
         skala_ = skala;
         loeschungen_ = canvas.Loeschungen();
+        hintergrundStand_ = canvas.HintergrundStand();
         gezeichnet_ = 0;
     }
     zuletzt_ = canvas.Schrittzahl() - gezeichnet_;
@@ -56,7 +57,7 @@ const QImage& TSchirmbild::Bild(const TCanvas& canvas, qreal skala)
     return bild_;
 }
 
-// At scale 1 the image itself, pixel for pixel. Otherwise the replayed
+// At scale 1 the image itself (with the picture under it), pixel for pixel. Otherwise the replayed
 // picture, one of its pixels per device pixel. The whole picture is mapped
 // onto the whole widget and the update region only clips it, so that a
 // partial repaint samples the same screen pixels as a full one.
@@ -66,7 +67,7 @@ void TPaintBox::paintEvent(QPaintEvent*)
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal skala = devicePixelRatioF();
     if (skala == 1.0) {
-        maler.drawImage(rect(), canvas_.Bild());
+        maler.drawImage(rect(), canvas_.BildMitHintergrund());
         return;
     }
     const QImage& bild = schirmbild_.Bild(canvas_, skala);

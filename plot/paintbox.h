@@ -16,7 +16,7 @@
 // The plot at a device pixel ratio other than 1: the canvas's steps replayed
 // at that scale into an image of device pixels. Brought up to date by the
 // steps added since, so an orbit step costs its line and its dot; a clear or
-// a new scale draws it anew.
+// a new scale or a new picture under the drawing draws it anew.
 class TSchirmbild {
 public:
     const QImage& Bild(const TCanvas& canvas, qreal skala);
@@ -27,6 +27,7 @@ private:
     QImage bild_;
     qreal skala_ = 0;
     std::uint64_t loeschungen_ = 0;
+    std::uint64_t hintergrundStand_ = 0;
     std::size_t gezeichnet_ = 0;
     std::size_t zuletzt_ = 0;
 };

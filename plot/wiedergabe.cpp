@@ -55,6 +55,21 @@ QBrush QtPinsel(const TZeichenschritt& s)
     return QBrush(s.zeug.pinsel.farbe, Raster::QtMuster(s.zeug.pinsel.stil));
 }
 
+// The clear of the whole surface in white, where a picture under the
+// drawing takes the white's place.
+bool IstLoeschung(const TZeichenschritt& s, QRect clip)
+{
+    return s.zeug.pinsel.stil == TPinselStil::Voll && s.zeug.pinsel.farbe == QColor(Qt::white) &&
+        QRectF(s.a, s.b, s.c - s.a, s.d - s.b) == QRectF(clip);
+}
+
+// The device pixels a rectangle of device units touches, as a scaled
+// screen's picture has them.
+QSize GeraetePixel(const QRectF& r)
+{
+    return {static_cast<int>(std::ceil(r.width())), static_cast<int>(std::ceil(r.height()))};
+}
+
 QPointF Mitte(double x, double y, qreal skala) { return {(x + 0.5) * skala, (y + 0.5) * skala}; }
 
 QLineF Linie(const TZeichenschritt& s, qreal skala)
@@ -167,11 +182,19 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
         }
         zeichneLinien();
         switch (s.art) {
-        case TArt::Fuellung:
-            maler.fillRect(
-                QRectF(s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala),
-                QtPinsel(s));
+        case TArt::Fuellung: {
+            const QRectF flaeche(
+                s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala);
+            const QImage* unten =
+                IstLoeschung(s, clip_) ? Hintergrund(GeraetePixel(flaeche)) : nullptr;
+            if (!unten)
+                maler.fillRect(flaeche, QtPinsel(s));
+            else if (unten->size() == GeraetePixel(flaeche))
+                maler.drawImage(flaeche.topLeft(), *unten);  // one of its pixels per device pixel
+            else
+                maler.drawImage(flaeche, *unten);
             break;
+        }
         case TArt::Ellipse:
             ZeichneEllipse(maler, s, skala, clip_);
             break;
