@@ -18,6 +18,8 @@ struct TGitterAnsicht {
     double x0 = 0.0, dx = 0.0;
     double y0 = 0.0, dy = 0.0;
     int Breite = 0, Hoehe = 0;  // pixels
+
+    bool operator==(const TGitterAnsicht&) const = default;
 };
 
 // The grid of a plot of breite × hoehe pixels over xmin..xmax × ymin..ymax
@@ -26,6 +28,12 @@ struct TGitterAnsicht {
 // A single column or row lies on xmin or ymax.
 TGitterAnsicht GitterAusGrenzen(
     double xmin, double xmax, double ymin, double ymax, int breite, int hoehe);
+
+// The same view on a screen scaled by `skala`: ceil(Breite·skala) ×
+// ceil(Hoehe·skala) device pixels, each counted at its own centre. A surface
+// pixel p covers [p, p + 1) and its centre lies on x0 + p·dx; device pixel k
+// covers [k/skala, (k + 1)/skala). At scale 1 the view itself.
+TGitterAnsicht GitterBeiSkala(const TGitterAnsicht& ansicht, double skala);
 
 // ---------------------------------------------------------------- limit and precision
 
@@ -61,6 +69,8 @@ struct TMengenAuftrag {
     TMengenArt Art = TMengenArt::Julia;
     double cRe = 0.0, cIm = 0.0;  // Julia only
     std::uint32_t Grenze = KleinsteGrenze;
+
+    bool operator==(const TMengenAuftrag&) const = default;
 };
 
 // Largest limit and grid side a job may ask for.

@@ -19,6 +19,23 @@ TGitterAnsicht GitterAusGrenzen(
     return ansicht;
 }
 
+TGitterAnsicht GitterBeiSkala(const TGitterAnsicht& ansicht, double skala)
+{
+    if (skala == 1.0)
+        return ansicht;
+    // The centre of device pixel k lies at (k + 1/2)/skala in surface
+    // edges, which is (k + 1/2)/skala - 1/2 in surface centres.
+    const double versatz = 0.5 / skala - 0.5;
+    TGitterAnsicht fein;
+    fein.x0 = ansicht.x0 + versatz * ansicht.dx;
+    fein.y0 = ansicht.y0 - versatz * ansicht.dy;
+    fein.dx = ansicht.dx / skala;
+    fein.dy = ansicht.dy / skala;
+    fein.Breite = static_cast<int>(std::ceil(static_cast<double>(ansicht.Breite) * skala));
+    fein.Hoehe = static_cast<int>(std::ceil(static_cast<double>(ansicht.Hoehe) * skala));
+    return fein;
+}
+
 std::uint32_t IterationsGrenze(double spanne)
 {
     if (std::isnan(spanne))

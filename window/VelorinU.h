@@ -34,6 +34,7 @@
 #include <vector>
 
 struct TDruckauftrag;
+class TJuliaRechner;
 struct TRechnung;
 
 // Everything the program holds, from start to end; nothing is saved.
@@ -127,6 +128,7 @@ public:
     void CheckBoxVerbindeOPClick();
     void CheckBoxZ2ZeichnenClick();
     void CheckBoxRechnungZeichnenClick();
+    void CheckBoxJuliaClick();
 
     // Drawing primitives of the orbit and the solver on ZeichenCanvas.
     static void ZeichnePunkt(
@@ -150,6 +152,10 @@ public:
     // GroupBoxIteration.
     TBeschriftung *Label1Iterformel, *LabelN;
     QLabel* LabelBahnurteil;  // the orbit's fate in words (bahnurteilanzeige.h)
+    // Below it (juliamenge.cpp): the Julia set of z2 behind the plot, and a
+    // note where no picture of it can be made.
+    QCheckBox* CheckBoxJulia;
+    QLabel* LabelJuliaHinweis;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
     QPushButton* ButtonGleichungLoesen;
@@ -274,6 +280,11 @@ private:
     void ZeichneLetzteRechnung();
     // Writes the orbit's fate under the buttons (bahnurteilanzeige.h).
     void ZeigeBahnurteil();
+    // The Julia set's box, its note and its worker.
+    void ErzeugeJuliaMenge();
+    // While the box is ticked: asks for the picture of the view and z2 as
+    // they are now, or says why there is none.
+    void JuliaFolgen();
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;
@@ -293,4 +304,5 @@ private:
     // by the one receiver of the core, which must not hold a window that may
     // be gone when the next warning comes.
     static inline std::uint64_t meldungen_ = 0;
+    TJuliaRechner* juliaRechner_ = nullptr;
 };

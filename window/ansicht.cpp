@@ -79,6 +79,7 @@ void TForm1::KosNeu()
         QStringLiteral("Re"),
         QStringLiteral("Im"));
     BeschreibeAnsicht();
+    JuliaFolgen();
     PaintBox1->update();
 }
 

@@ -66,9 +66,18 @@ void TForm1::Editz1ReExit() { BruchfeldExit(&TForm1::Editz1ReExit); }
 
 void TForm1::Editz1ImExit() { BruchfeldExit(&TForm1::Editz1ImExit); }
 
-void TForm1::Editz2ReExit() { BruchfeldExit(&TForm1::Editz2ReExit); }
+// The Julia set behind the plot follows a new c.
+void TForm1::Editz2ReExit()
+{
+    BruchfeldExit(&TForm1::Editz2ReExit);
+    JuliaFolgen();
+}
 
-void TForm1::Editz2ImExit() { BruchfeldExit(&TForm1::Editz2ImExit); }
+void TForm1::Editz2ImExit()
+{
+    BruchfeldExit(&TForm1::Editz2ImExit);
+    JuliaFolgen();
+}
 
 void TForm1::EditzReExit() { BruchfeldExit(&TForm1::EditzReExit); }
 

@@ -396,6 +396,7 @@ void TForm1::ErzeugeSteuerelemente()
     LabelOp->SetzeGrenze(EditzRe->x() - abstand);
     LabelN->SetzeGrenze(GroupBoxIteration->width() - abstand);
     ErzeugePolaranzeige();
+    ErzeugeJuliaMenge();
 }
 
 void TForm1::SetzeTabReihenfolge()
@@ -412,6 +413,8 @@ void TForm1::SetzeTabReihenfolge()
     reihe << Editxscl << Edityscl << CheckBoxRaster;
     reihe << ButtonStarteIter << ButtonZgleichNull << ButtonIteriere;
     reihe << EditZBetrag;
+    // Added controls come last, so that the order of the others stays.
+    reihe << CheckBoxJulia;
     for (qsizetype i = 1; i < reihe.size(); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 }
@@ -429,6 +432,7 @@ void TForm1::VerbindeHandler()
     klick(CheckBoxZ2Zeichnen, &TForm1::CheckBoxZ2ZeichnenClick);
     klick(CheckBoxVerbindeOP, &TForm1::CheckBoxVerbindeOPClick);
     klick(CheckBoxRechnungZeichnen, &TForm1::CheckBoxRechnungZeichnenClick);
+    klick(CheckBoxJulia, &TForm1::CheckBoxJuliaClick);
     klick(CheckBoxRaster, &TForm1::CheckBoxRasterClick);
     klick(SpeedButtonZoomOut, &TForm1::SpeedButtonZoomOutClick);
     klick(SpeedButtonZoomIn, &TForm1::SpeedButtonZoomInClick);

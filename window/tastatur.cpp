@@ -23,6 +23,7 @@ void TForm1::VerbindeTastatur()
         {QKeySequence(Qt::CTRL | Qt::Key_Minus), QStringLiteral("Strg+-"), SpeedButtonZoomOut},
         {QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("Strg+R"), SpeedButtonGrafikReset},
         {QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("Strg+G"), CheckBoxRechnungZeichnen},
+        {QKeySequence(Qt::CTRL | Qt::Key_J), QStringLiteral("Strg+J"), CheckBoxJulia},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             QStringLiteral("Strg+Umschalt+C"),
             SpeedButton1},

@@ -38,6 +38,28 @@ TEST(GitterAusGrenzen, EinPixelLiegtAufXminUndYmax)
     EXPECT_EQ(a.dy, 0.0);
 }
 
+// On a screen at scale s, surface pixel p spans device pixels [p·s, (p+1)·s):
+// at s = 2 its two device columns lie a quarter pixel left and right of its
+// centre; at 1,5 device pixel 1 straddles surface pixels 0 and 1.
+TEST(GitterBeiSkala, JedesGeraetepixelAnSeinerMitte)
+{
+    const TGitterAnsicht a = GitterAusGrenzen(-2, 2, -2, 2, 380, 380);
+    EXPECT_EQ(GitterBeiSkala(a, 1.0), a);
+    const TGitterAnsicht doppelt = GitterBeiSkala(a, 2.0);
+    EXPECT_EQ(doppelt.Breite, 760);
+    EXPECT_EQ(doppelt.Hoehe, 760);
+    EXPECT_NEAR(doppelt.x0, a.x0 - 0.25 * a.dx, 1e-15);
+    EXPECT_NEAR(doppelt.x0 + doppelt.dx, a.x0 + 0.25 * a.dx, 1e-15);
+    EXPECT_NEAR(doppelt.y0, a.y0 + 0.25 * a.dy, 1e-15);
+    EXPECT_NEAR(doppelt.y0 - 3 * doppelt.dy, a.y0 - 1.25 * a.dy, 1e-15);
+    const TGitterAnsicht anderthalb = GitterBeiSkala(a, 1.5);
+    EXPECT_EQ(anderthalb.Breite, 570);
+    EXPECT_NEAR(anderthalb.x0 + anderthalb.dx, a.x0 + 0.5 * a.dx, 1e-15);
+    const TGitterAnsicht ungerade = GitterBeiSkala(GitterAusGrenzen(0, 1, 0, 1, 3, 5), 1.25);
+    EXPECT_EQ(ungerade.Breite, 4);
+    EXPECT_EQ(ungerade.Hoehe, 7);
+}
+
 // ---------------------------------------------------------------- limit
 
 struct GrenzFall {

@@ -9,11 +9,14 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -326,6 +329,49 @@ private slots:
             ab = stelle;
         }
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    }
+
+    // With the Julia set behind the plot every output carries it: the PNG
+    // and the clipboard the picture as shown, the SVG and the worksheet one
+    // embedded picture under the drawing, which stays vector.
+    void MitJuliaMenge()
+    {
+        form->CheckBoxJulia->click();
+        QVERIFY(
+            QTest::qWaitFor([this] { return form->PaintBox1->Canvas().HatHintergrund(); }, 10000));
+        const QImage gezeigt = form->PaintBox1->Canvas().BildMitHintergrund();
+        QVERIFY(gezeigt != form->PaintBox1->Canvas().Bild());
+
+        QVERIFY(Speichere(QStringLiteral("julia.png")));
+        QCOMPARE(QImage(gewaehlteDatei).convertToFormat(QImage::Format_RGB32), gezeigt);
+        form->SpeedButton1->click();
+        QCOMPARE(protokoll->Nimm(), QStringList{"Meldung: Grafik im Clipboard !"});
+        QCOMPARE(
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), gezeigt);
+
+        QVERIFY(Speichere(QStringLiteral("julia.svg")));
+        QFile datei(gewaehlteDatei);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&datei);
+        int bilder = 0, texte = 0, bildVorText = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("image")) {
+                ++bilder;
+                bildVorText += texte == 0;
+            }
+            texte += xml.name() == QLatin1String("text");
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(bilder, 1);
+        QCOMPARE(bildVorText, 1);
+        QVERIFY(texte > 8);
+
+        QVERIFY(Speichere(QStringLiteral("julia.pdf")));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+            QSKIP("pdfimages fehlt (Debian-Paket poppler-utils)");
+        QCOMPARE(PdfBilder(gewaehlteDatei).size(), 1);
     }
 
     // The worksheet's plot is vector: no raster picture, the axis names and

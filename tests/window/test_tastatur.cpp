@@ -204,6 +204,12 @@ private slots:
                 "CheckBoxRechnungZeichnen",
                 true,
                 "Rechnung zeichnen (Strg+G)"},
+            {"Strg+J",
+                Qt::Key_J,
+                Qt::ControlModifier,
+                "CheckBoxJulia",
+                true,
+                "Julia-Menge von z2 hinter der Bahn (Strg+J)"},
             {"Strg+Umschalt+C",
                 Qt::Key_C,
                 Qt::ControlModifier | Qt::ShiftModifier,
@@ -277,7 +283,7 @@ private slots:
     void NurBekannteTasten()
     {
         QVERIFY(Beginne(Zeigen::Nicht));
-        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{20});
+        QCOMPARE(form->Tastenkuerzel().size(), std::size_t{21});
         QStringList befehle;
         for (const auto& kuerzel : form->Tastenkuerzel()) {
             if (auto* knopf = std::get_if<QAbstractButton*>(&kuerzel.befehl)) {

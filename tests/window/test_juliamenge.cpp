@@ -1,0 +1,207 @@
+// The Julia set of z2 behind the plot: computed away from the GUI thread,
+// only the newest wish ever shown, following the view and z2, gone when the
+// box is unticked, and a note instead of a wrong picture at deep zoom.
+#include "VelorinU.h"
+#include "bruchfelder.h"
+#include "juliarechner.h"
+#include "kastenprotokoll.h"
+#include "mengenfarben.h"
+
+#include "UFraktalK.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TMengenAuftrag Auftrag(double cRe, double cIm, int seite)
+{
+    TMengenAuftrag a;
+    a.Ansicht = GitterAusGrenzen(-2, 2, -2, 2, seite, seite);
+    a.Art = TMengenArt::Julia;
+    a.cRe = cRe;
+    a.cIm = cIm;
+    a.Grenze = IterationsGrenze(4.0);
+    return a;
+}
+
+// The picture of a job, computed here on the test's own thread.
+QImage Erwartet(const TMengenAuftrag& a)
+{
+    const std::optional<TZaehlgitter> g = BerechneMenge(a);
+    return MengenBild(g->Zaehler.data(), g->Breite, g->Hoehe, g->Grenze);
+}
+
+}  // namespace
+
+class TestJuliaMenge : public Fenstertest {
+    Q_OBJECT
+
+    // The picture under the plot, as the canvas holds it at the surface's size.
+    QImage Hintergrund() const
+    {
+        const QImage* bild = form->PaintBox1->Canvas().Hintergrund(QSize(380, 380));
+        return bild ? *bild : QImage();
+    }
+
+    // Waits until the worker has delivered the picture of the current wish.
+    bool Geliefert() const
+    {
+        return QTest::qWaitFor(
+            [this] { return form->PaintBox1->Canvas().HatHintergrund(); }, 10000);
+    }
+
+    QImage ErwartetImFenster(int breite = 380) const
+    {
+        const TAnsicht& a = form->Stand().ansicht;
+        const TBruch& re = form->Stand().z2B.Re;
+        const TBruch& im = form->Stand().z2B.Im;
+        TMengenAuftrag auftrag;
+        auftrag.Ansicht = GitterAusGrenzen(static_cast<double>(a.xmin),
+            static_cast<double>(a.xmax),
+            static_cast<double>(a.ymin),
+            static_cast<double>(a.ymax),
+            breite,
+            breite);
+        auftrag.cRe = static_cast<double>(re.Zaehler) / static_cast<double>(re.Nenner);
+        auftrag.cIm = static_cast<double>(im.Zaehler) / static_cast<double>(im.Nenner);
+        auftrag.Grenze = IterationsGrenze(static_cast<double>(a.xmax - a.xmin));
+        return Erwartet(auftrag);
+    }
+
+private slots:
+    // c changed twice in a row: the first picture, finished meanwhile, is
+    // never shown; only the second arrives.
+    void NurDasNeuesteKommtAn()
+    {
+        TJuliaRechner rechner;
+        QVERIFY(!rechner.Rechnet());
+        std::vector<std::vector<QImage>> geliefert;
+        rechner.BeiFertig([&](std::vector<QImage> b) { geliefert.push_back(std::move(b)); });
+        const TMengenAuftrag erstes = Auftrag(0.0, 0.0, 64);
+        const TMengenAuftrag zweites = Auftrag(-1.0, 0.0, 64);
+        rechner.Fordere({erstes});
+        // The GUI thread is busy while the worker finishes the first wish.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        rechner.Fordere({zweites});
+        QTRY_COMPARE_WITH_TIMEOUT(geliefert.size(), std::size_t{1}, 10000);
+        QTest::qWait(100);
+        QCOMPARE(geliefert.size(), std::size_t{1});
+        QCOMPARE(geliefert[0].size(), std::size_t{1});
+        QCOMPARE(geliefert[0][0], Erwartet(zweites));
+        QVERIFY(geliefert[0][0] != Erwartet(erstes));
+        QVERIFY(!rechner.Rechnet());
+        // The same wish again comes back at once, without the worker.
+        rechner.Fordere({zweites});
+        QCOMPARE(geliefert.size(), std::size_t{2});
+        // An abandoned wish delivers nothing.
+        rechner.Fordere({Auftrag(0.25, 0.0, 64)});
+        rechner.Verwirf();
+        QTest::qWait(300);
+        QCOMPARE(geliefert.size(), std::size_t{2});
+    }
+
+    // The box ticked: the set of the start's z2 in the start view, under
+    // the coordinate system, and nothing of the plot's own pixels changed.
+    void DerHakenZeigtDieMenge()
+    {
+        QVERIFY(Beginne(Zeigen::Sichtbar));
+        const QImage vorher = form->PaintBox1->Canvas().Bild().copy();
+        QVERIFY(!form->PaintBox1->Canvas().HatHintergrund());
+        form->CheckBoxJulia->click();
+        QVERIFY(Geliefert());
+        QCOMPARE(Hintergrund(), ErwartetImFenster());
+        QCOMPARE(form->PaintBox1->Canvas().Bild(), vorher);
+        // The shown picture: white of the plot replaced, lines kept.
+        const QImage gezeigt =
+            form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage erwartet = ErwartetImFenster();
+        int getoent = 0;
+        for (int y = 0; y < 380; ++y)
+            for (int x = 0; x < 380; ++x) {
+                const bool weiss = vorher.pixel(x, y) == qRgb(255, 255, 255);
+                QCOMPARE(gezeigt.pixel(x, y), weiss ? erwartet.pixel(x, y) : vorher.pixel(x, y));
+                getoent += gezeigt.pixel(x, y) != vorher.pixel(x, y);
+            }
+        QVERIFY2(getoent > 380 * 380 / 4, qPrintable(QString::number(getoent)));
+        QVERIFY(form->LabelJuliaHinweis->text().isEmpty());
+        // Unticked: the plot as before, pixel for pixel.
+        form->CheckBoxJulia->click();
+        QVERIFY(!form->PaintBox1->Canvas().HatHintergrund());
+        QCOMPARE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), vorher);
+    }
+
+    // A new z2, a zoom, the redraw and a start each bring the picture of
+    // the view and c they leave.
+    void DieMengeFolgt()
+    {
+        QVERIFY(Beginne(Zeigen::Sichtbar));
+        form->CheckBoxJulia->click();
+        QVERIFY(Geliefert());
+        Tippe(*form, form->Editz2Re, QStringLiteral("-1/1"));
+        Tippe(*form, form->Editz2Im, QStringLiteral("0/1"));
+        QTRY_COMPARE_WITH_TIMEOUT(Hintergrund(), ErwartetImFenster(), 10000);
+        form->SpeedButtonZoomIn->click();
+        QVERIFY(form->Stand().ansicht.xmax < 2.0L);
+        QTRY_COMPARE_WITH_TIMEOUT(Hintergrund(), ErwartetImFenster(), 10000);
+        const QImage gezoomt = Hintergrund();
+        form->ButtonStarteIter->click();
+        QVERIFY(Geliefert());
+        QCOMPARE(Hintergrund(), gezoomt);
+        form->SpeedButtonGrafikReset->click();
+        QVERIFY(Geliefert());
+        QCOMPARE(Hintergrund(), gezoomt);
+        QCOMPARE(protokoll->Nimm(), QStringList{});
+    }
+
+    // Where double no longer tells the pixels apart, and where c is no
+    // number, the plot stays white and says why.
+    void KeinFalschesBild_data()
+    {
+        QTest::addColumn<long double>("halbeSeite");
+        QTest::addColumn<QString>("nenner");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("tief") << 1e-15L << QStringLiteral("10")
+                              << QStringLiteral("Kein Bild: zu stark vergrößert.");
+        QTest::newRow("Nenner 0") << 2.0L << QStringLiteral("0")
+                                  << QStringLiteral("Kein Bild: z2 hat den Nenner 0.");
+    }
+    void KeinFalschesBild()
+    {
+        QFETCH(long double, halbeSeite);
+        QFETCH(QString, nenner);
+        QFETCH(QString, hinweis);
+        QVERIFY(Beginne(Zeigen::Sichtbar));
+        form->CheckBoxJulia->click();
+        QVERIFY(Geliefert());
+        form->Stand().QuadratUmNull(halbeSeite);
+        Tippe(*form, form->Editz2Re, QStringLiteral("-3/") + nenner);
+        form->KosNeu();
+        QCOMPARE(form->LabelJuliaHinweis->text(), hinweis);
+        QTest::qWait(200);
+        QVERIFY(!form->PaintBox1->Canvas().HatHintergrund());
+        // Back in a view and a c it can draw, the note goes.
+        form->Stand().QuadratUmNull(2.0L);
+        Tippe(*form, form->Editz2Re, QStringLiteral("-3/10"));
+        form->KosNeu();
+        QVERIFY(Geliefert());
+        QVERIFY(form->LabelJuliaHinweis->text().isEmpty());
+    }
+
+    // Strg+J ticks and unticks the box.
+    void StrgJ()
+    {
+        QVERIFY(Beginne(Zeigen::Aktiv));
+        QTest::keyClick(form.get(), Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(form->CheckBoxJulia->isChecked());
+        QVERIFY(Geliefert());
+        QTest::keyClick(form.get(), Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(!form->CheckBoxJulia->isChecked());
+        QVERIFY(!form->PaintBox1->Canvas().HatHintergrund());
+    }
+};
+
+QTEST_MAIN(TestJuliaMenge)
+#include "test_juliamenge.moc"
