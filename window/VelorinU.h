@@ -35,6 +35,7 @@
 
 struct TDruckauftrag;
 class TJuliaRechner;
+class TMandelbrotKarte;
 struct TRechnung;
 
 // Everything the program holds, from start to end; nothing is saved.
@@ -152,9 +153,11 @@ public:
     // GroupBoxIteration.
     TBeschriftung *Label1Iterformel, *LabelN;
     QLabel* LabelBahnurteil;  // the orbit's fate in words (bahnurteilanzeige.h)
-    // Below it (juliamenge.cpp): the Julia set of z2 behind the plot, and a
-    // note where no picture of it can be made.
+    // Below it (juliamenge.cpp): the Julia set of z2 behind the plot, the
+    // map of the Mandelbrot set that chooses z2 while the box is ticked, and
+    // a note where no picture of the set can be made.
     QCheckBox* CheckBoxJulia;
+    TMandelbrotKarte* KarteZ2;
     QLabel* LabelJuliaHinweis;
     QPushButton *ButtonStarteIter, *ButtonZgleichNull, *ButtonIteriere;
     // GroupBoxGleichungLoesen.
@@ -282,9 +285,11 @@ private:
     void ZeigeBahnurteil();
     // The Julia set's box, its note and its worker.
     void ErzeugeJuliaMenge();
-    // While the box is ticked: asks for the picture of the view and z2 as
-    // they are now, or says why there is none.
+    // While the box is ticked: moves the map's cross to z2 and asks for the
+    // picture of the view and z2 as they are now, or says why there is none.
     void JuliaFolgen();
+    // z2 chosen on the map, written into its fields as if typed.
+    void WaehleZ2(const TKomplexBruch& z2);
 
     TArbeitsstand stand_;
     std::vector<TTastenkuerzel> tastenkuerzel_;

@@ -3,6 +3,8 @@
 // under the drawing; the set library counts and the plot colours.
 #include "VelorinU.h"
 #include "juliarechner.h"
+#include "mandelbrotkarte.h"
+#include "zahlanzeige.h"
 
 #include "UFraktalK.h"
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-// Where the note stands, below the box (and the map).
+// The column of the box, the map and the note below it.
 constexpr int Links = 8;
 constexpr int Breite = 105;
 
@@ -34,6 +36,14 @@ void TForm1::ErzeugeJuliaMenge()
     CheckBoxJulia->setAccessibleDescription(
         QStringLiteral("Zeigt die gefüllte Julia-Menge von z2 hinter der Bahn"));
 
+    // Shown while the box is ticked, so the window starts as it always did
+    // and computes nothing before it is ticked.
+    KarteZ2 = new TMandelbrotKarte(GroupBoxIteration);
+    KarteZ2->setObjectName(QStringLiteral("KarteZ2"));
+    KarteZ2->setGeometry(Links, oben + 21, Breite, Breite);
+    KarteZ2->hide();
+    KarteZ2->BeiWahl([this](const TKomplexBruch& z2) { WaehleZ2(z2); });
+
     LabelJuliaHinweis = new QLabel(GroupBoxIteration);
     LabelJuliaHinweis->setObjectName(QStringLiteral("LabelJuliaHinweis"));
     LabelJuliaHinweis->setGeometry(Links, oben + 128, Breite, 40);
@@ -51,6 +61,7 @@ void TForm1::ErzeugeJuliaMenge()
 
 void TForm1::CheckBoxJuliaClick()
 {
+    KarteZ2->setVisible(CheckBoxJulia->isChecked());
     if (CheckBoxJulia->isChecked()) {
         JuliaFolgen();
         return;
@@ -60,10 +71,21 @@ void TForm1::CheckBoxJuliaClick()
     LabelJuliaHinweis->clear();
 }
 
+// As if typed into the two fields: their exit handlers store z2, and the
+// picture and the cross follow from there.
+void TForm1::WaehleZ2(const TKomplexBruch& z2)
+{
+    Editz2Re->setText(BruchText(z2.Re, "/"));
+    Editz2ReExit();
+    Editz2Im->setText(BruchText(z2.Im, "/"));
+    Editz2ImExit();
+}
+
 void TForm1::JuliaFolgen()
 {
     if (!CheckBoxJulia->isChecked())
         return;
+    KarteZ2->SetzeZ2(stand_.z2B);
     const auto ohneBild = [this](const QString& grund) {
         juliaRechner_->Verwirf();
         PaintBox1->Canvas().SetzeHintergrund({});

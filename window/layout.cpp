@@ -1,6 +1,7 @@
 // The window as the user sees it: every control with its place, text, font,
 // colour and tab order, and the wiring of the handlers.
 #include "VelorinU.h"
+#include "mandelbrotkarte.h"
 #include "farben.h"
 #include "glyphen.h"
 #include "rechenarten.h"
@@ -414,7 +415,7 @@ void TForm1::SetzeTabReihenfolge()
     reihe << ButtonStarteIter << ButtonZgleichNull << ButtonIteriere;
     reihe << EditZBetrag;
     // Added controls come last, so that the order of the others stays.
-    reihe << CheckBoxJulia;
+    reihe << CheckBoxJulia << KarteZ2;
     for (qsizetype i = 1; i < reihe.size(); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 }

@@ -27,13 +27,14 @@ long double Schritt(long double spanne, int pixel)
     return pixel > 1 ? spanne / static_cast<long double>(pixel - 1) : 0.0L;
 }
 
-// The hundredths of the view coordinate at mouse position p along a side of
-// n pixels: anfang·100 + (p - 0.5)·spanne·100/(n - 1). Rounded half away from
+// The hundredths of the view coordinate at the pixel centre u (0 for the
+// first pixel's centre) along a side of n pixels: anfang·100 +
+// u·spanne·100/(n - 1). Rounded half away from
 // zero (std::round), so 0.125 gives 13 and -0.125 gives -13 hundredths. The
 // product is formed in long double before the one division, so a point
 // exactly on a half hundredth stays exactly there. Clamped to the view, so
 // that a click at the border half pixel still shows its cross.
-std::int64_t Hundertstel(long double p,
+std::int64_t Hundertstel(long double u,
     int pixel,
     long double anfangH,
     long double spanneH,
@@ -41,7 +42,7 @@ std::int64_t Hundertstel(long double p,
     std::int64_t groesste)
 {
     const long double wert =
-        pixel > 1 ? anfangH + (p - 0.5L) * spanneH / static_cast<long double>(pixel - 1) : anfangH;
+        pixel > 1 ? anfangH + u * spanneH / static_cast<long double>(pixel - 1) : anfangH;
     const long double gerundet = std::clamp(
         std::round(wert), static_cast<long double>(kleinste), static_cast<long double>(groesste));
     return static_cast<std::int64_t>(gerundet);
@@ -201,9 +202,14 @@ void TMandelbrotKarte::mousePressEvent(QMouseEvent* ereignis)
         QWidget::mousePressEvent(ereignis);
         return;
     }
+    // The point of the pixel under the mouse, its centre: the mouse
+    // reports the pixel's top-left corner, whole at scale 1. On a scaled
+    // screen the device pixels of one pixel choose alike, as the plot's
+    // pointer tip does; the arrow keys reach every hundredth between.
+    const auto mitte = [](qreal p) { return static_cast<long double>(std::floor(p)); };
     const QPointF p = ereignis->position();
-    const std::int64_t re = Hundertstel(p.x(), width(), XMinH, XMaxH - XMinH, XMinH, XMaxH);
-    const std::int64_t im = Hundertstel(p.y(), height(), YMaxH, YMinH - YMaxH, YMinH, YMaxH);
+    const std::int64_t re = Hundertstel(mitte(p.x()), width(), XMinH, XMaxH - XMinH, XMinH, XMaxH);
+    const std::int64_t im = Hundertstel(mitte(p.y()), height(), YMaxH, YMinH - YMaxH, YMinH, YMaxH);
     TKomplexBruch neu;
     try {
         neu = {Kuerze({re, 100}), Kuerze({im, 100})};

@@ -5,6 +5,7 @@
 #include "bruchfelder.h"
 #include "juliarechner.h"
 #include "kastenprotokoll.h"
+#include "mandelbrotkarte.h"
 #include "mengenfarben.h"
 
 #include "UFraktalK.h"
@@ -188,6 +189,42 @@ private slots:
         form->KosNeu();
         QVERIFY(Geliefert());
         QVERIFY(form->LabelJuliaHinweis->text().isEmpty());
+    }
+
+    // The map shows only while the box is ticked; a click and the arrow
+    // keys write z2 into its fields as if typed, and the set follows; a z2
+    // typed into the fields moves the cross.
+    void KarteWaehltZ2()
+    {
+        QVERIFY(Beginne(Zeigen::Aktiv));
+        QVERIFY(!form->KarteZ2->isVisible());
+        QVERIFY(!form->KarteZ2->HatBild());
+        form->CheckBoxJulia->click();
+        QVERIFY(form->KarteZ2->isVisible());
+        QCOMPARE(form->KarteZ2->size(), QSize(105, 105));
+        QVERIFY(Geliefert());
+        // The pixel of -3/4 + 0i: column and row 52 of 105 over a span of 3.
+        QTest::mouseClick(form->KarteZ2, Qt::LeftButton, {}, QPoint(52, 52));
+        QCOMPARE(form->Editz2Re->text(), QStringLiteral("-3/4"));
+        QCOMPARE(form->Editz2Im->text(), QStringLiteral("0/1"));
+        QCOMPARE(form->Stand().z2B.Re.Zaehler, -3);
+        QCOMPARE(form->Stand().z2B.Re.Nenner, 4);
+        QCOMPARE(form->Stand().z2B.Im.Zaehler, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(Hintergrund(), ErwartetImFenster(), 10000);
+        QVERIFY(form->KarteZ2->hasFocus());
+        QTest::keyClick(form->KarteZ2, Qt::Key_Right);
+        QCOMPARE(form->Editz2Re->text(), QStringLiteral("-37/50"));
+        QTest::keyClick(form->KarteZ2, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(form->Editz2Im->text(), QStringLiteral("1/10"));
+        QCOMPARE(form->Stand().z2B.Im.Nenner, 10);
+        QTRY_COMPARE_WITH_TIMEOUT(Hintergrund(), ErwartetImFenster(), 10000);
+        QVERIFY(form->KarteZ2->accessibleDescription().startsWith(
+            QStringLiteral("z2 = -37/50 + 1/10")));
+        Tippe(*form, form->Editz2Re, QStringLiteral("1/4"));
+        QCOMPARE(form->KarteZ2->Z2().Re.Zaehler, 1);
+        QCOMPARE(form->KarteZ2->Z2().Re.Nenner, 4);
+        form->CheckBoxJulia->click();
+        QVERIFY(!form->KarteZ2->isVisible());
     }
 
     // Strg+J ticks and unticks the box.

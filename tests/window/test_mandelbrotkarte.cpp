@@ -100,6 +100,10 @@ private slots:
         QTest::newRow("Ecke 0,75 - 1,5i") << klein << QPointF(104.5, 104.5) << "3/4"
                                           << "-3/2"
                                           << "z2 = 3/4 - 3/2·i";
+        // A mouse at scale 1 reports the pixel's index, its top-left corner.
+        QTest::newRow("ganze Stelle -0,75 + 0i") << klein << QPointF(52.0, 52.0) << "-3/4"
+                                                 << "0/1"
+                                                 << "z2 = -3/4 + 0/1·i";
         QTest::newRow("Rand vor der Ecke") << klein << QPointF(0.0, 0.0) << "-9/4"
                                            << "3/2"
                                            << "z2 = -9/4 + 3/2·i";
