@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -225,6 +226,52 @@ private slots:
         QCOMPARE(form->KarteZ2->Z2().Re.Nenner, 4);
         form->CheckBoxJulia->click();
         QVERIFY(!form->KarteZ2->isVisible());
+    }
+
+    // On a scaled screen the plot shows a picture of the screen's own
+    // resolution (this test runs once more at scale 2), computed at the
+    // centre of each device pixel.
+    void InDerAufloesungDesSchirms()
+    {
+        QVERIFY(Beginne(Zeigen::Sichtbar));
+        const qreal skala = form->PaintBox1->devicePixelRatioF();
+        QCOMPARE(skala,
+            qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                : 1.0);
+        form->CheckBoxJulia->click();
+        QVERIFY(Geliefert());
+        const int seite = static_cast<int>(std::ceil(380 * skala));
+        const QImage* fein = form->PaintBox1->Canvas().Hintergrund(QSize(seite, seite));
+        QVERIFY(fein);
+        QCOMPARE(fein->size(), QSize(seite, seite));
+        TMengenAuftrag auftrag = Auftrag(-0.3, 0.7, 380);
+        auftrag.Ansicht = GitterBeiSkala(auftrag.Ansicht, skala);
+        QCOMPARE(*fein, Erwartet(auftrag));
+        // Shown one picture pixel per device pixel where the plot is white.
+        const QImage gezeigt =
+            form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gezeigt.size(), QSize(seite, seite));
+        const QImage& flaeche = form->PaintBox1->Canvas().Bild();
+        int verglichen = 0;
+        for (int y = 0; y < seite; y += 3)
+            for (int x = 0; x < seite; x += 3) {
+                const int px = static_cast<int>(x / skala), py = static_cast<int>(y / skala);
+                // Only where the surface is white for 6 pixels around: a
+                // replayed text is set in its own face and may reach a
+                // little beyond the raster's.
+                bool weiss = true;
+                for (int dy = -6; dy <= 6 && weiss; ++dy)
+                    for (int dx = -6; dx <= 6; ++dx)
+                        weiss = weiss && flaeche.valid(px + dx, py + dy) &&
+                            flaeche.pixel(px + dx, py + dy) == qRgb(255, 255, 255);
+                if (!weiss)
+                    continue;
+                ++verglichen;
+                QVERIFY2(gezeigt.pixel(x, y) == fein->pixel(x, y),
+                    qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(verglichen > seite * seite / 20);
     }
 
     // Strg+J ticks and unticks the box.
