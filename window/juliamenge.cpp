@@ -46,7 +46,7 @@ void TForm1::ErzeugeJuliaMenge()
 
     LabelJuliaHinweis = new QLabel(GroupBoxIteration);
     LabelJuliaHinweis->setObjectName(QStringLiteral("LabelJuliaHinweis"));
-    LabelJuliaHinweis->setGeometry(Links, oben + 128, Breite, 40);
+    LabelJuliaHinweis->setGeometry(Links, oben + 128, Breite, 34);
     LabelJuliaHinweis->setWordWrap(true);
     LabelJuliaHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont klein = CheckBoxRaster->font();

@@ -274,6 +274,35 @@ private slots:
         QVERIFY(verglichen > seite * seite / 20);
     }
 
+    // The new controls take the free space below the orbit's words, inside
+    // the group, apart from each other, their texts whole.
+    void PlatzUnterIteriere()
+    {
+        QVERIFY(Beginne(Zeigen::Nicht));
+        const QRect gruppe(QPoint(0, 0), form->GroupBoxIteration->size());
+        QWidget* neue[] = {form->CheckBoxJulia, form->KarteZ2, form->LabelJuliaHinweis};
+        int oben = form->LabelBahnurteil->geometry().bottom();
+        for (QWidget* w : neue) {
+            QCOMPARE(w->parentWidget(), form->GroupBoxIteration);
+            QVERIFY2(w->geometry().top() > oben, w->objectName().toLatin1());
+            QVERIFY2(w->geometry().bottom() < gruppe.bottom() - 2, w->objectName().toLatin1());
+            QVERIFY(w->geometry().left() >= 8 && w->geometry().right() < gruppe.right() - 2);
+            oben = w->geometry().bottom();
+        }
+        QVERIFY(QFontMetrics(form->CheckBoxJulia->font())
+                    .horizontalAdvance(form->CheckBoxJulia->text()) <
+            form->CheckBoxJulia->width() - 20);
+        const QLabel* hinweis = form->LabelJuliaHinweis;
+        for (const char* text :
+            {"Kein Bild: zu stark vergrößert.", "Kein Bild: z2 hat den Nenner 0."}) {
+            const QRect noetig = QFontMetrics(hinweis->font())
+                                     .boundingRect(QRect(0, 0, hinweis->width(), 1000),
+                                         Qt::TextWordWrap,
+                                         QString::fromUtf8(text));
+            QVERIFY2(noetig.height() <= hinweis->height(), text);
+        }
+    }
+
     // Strg+J ticks and unticks the box.
     void StrgJ()
     {
