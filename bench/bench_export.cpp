@@ -2,7 +2,7 @@
 // tick spacing still drawn, with grid) with an orbit of 1,000 steps, written
 // into memory, so that the disk does not count.
 #include "VelorinU.h"
-#include "export.h"
+#include "ausgabe/export.h"
 #include "kaesten.h"
 
 #include <QBuffer>

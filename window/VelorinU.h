@@ -6,6 +6,7 @@
 #include "UGrafikK.h"
 #include "UKomplexK.h"
 #include "ansicht.h"
+#include "ausgabe/bahnprotokoll.h"
 #include "beschriftung.h"
 #include "paintbox.h"
 
@@ -211,6 +212,8 @@ public:
     // Strg+P: the worksheet of the PDF file through the print dialog. A
     // failure shows the error box naming the printer or the file.
     void ArbeitsblattDruckenClick();
+    // The orbit's rows since the last start, for the worksheet.
+    const std::vector<TBahnzeile>& Bahnzeilen() const { return bahnprotokoll_.Zeilen(); }
 
 signals:
     // The fraction arithmetic warned of an integer overflow (the message
@@ -269,8 +272,6 @@ private:
     void FormPaint();
     void VerbindeTastatur();
     void RichteKontextmenueEin();
-    // Keeps each orbit step's texts for the worksheet (bahnprotokoll.h).
-    void ProtokolliereBahn();
     // The controls of the polar form and the drawn calculation.
     void ErzeugePolaranzeige();
     // The polar lines of the z the result fields show; empty lines clear them.
@@ -310,4 +311,6 @@ private:
     // be gone when the next warning comes.
     static inline std::uint64_t meldungen_ = 0;
     TJuliaRechner* juliaRechner_ = nullptr;
+    // Each orbit step's texts, noted at the end of the commands of the orbit.
+    TBahnprotokoll bahnprotokoll_{*this};
 };

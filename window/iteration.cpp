@@ -69,6 +69,7 @@ void TForm1::ZeichnePunkt(
 void TForm1::ButtonStarteIterClick()
 {
     Ausfuehren([this] { Starte(*this); });
+    bahnprotokoll_.NachStart();
 }
 
 void TForm1::ButtonZgleichNullClick()
@@ -111,14 +112,17 @@ void TForm1::ButtonIteriereClick()
             ZeichneSchritt(*this, x, y);
         }
     });
+    bahnprotokoll_.NachSchritt();
 }
 
 void TForm1::SpeedButtonZoomOutClick()
 {
     Ausfuehren([this] { Zoome(*this, Real::Mul(stand_.ansicht.xmax, 2.0L)); });
+    bahnprotokoll_.NachStart();
 }
 
 void TForm1::SpeedButtonZoomInClick()
 {
     Ausfuehren([this] { Zoome(*this, Real::Div(stand_.ansicht.xmax, 2.0L)); });
+    bahnprotokoll_.NachStart();
 }

@@ -238,7 +238,6 @@ TForm1::TForm1(QWidget* parent)
     SetzeTabReihenfolge();
     VerbindeFelder();
     VerbindeHandler();
-    ProtokolliereBahn();
     ZeigeBahnurteil();
     VerbindeEingabetaste();
     VerbindeTastatur();

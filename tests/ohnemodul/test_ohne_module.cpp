@@ -6,7 +6,7 @@
 #include "modulordner.h"
 #include "testeinstellungen.h"
 
-#include "druckauftrag.h"
+#include "ausgabe/druckauftrag.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "kastenprotokoll.h"
 #include "testeinstellungen.h"
 
-#include "arbeitsblatt.h"
+#include "ausgabe/arbeitsblatt.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "kastenprotokoll.h"
 #include "testeinstellungen.h"
 
-#include "arbeitsblatt.h"
-#include "druckauftrag.h"
+#include "ausgabe/arbeitsblatt.h"
+#include "ausgabe/druckauftrag.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 // The modules of the build tree, found from a program of the tree: the
 // entry point when module and name are right, a German reason naming the
 // module when the module is missing or lacks the entry point.
-#include "druckauftrag.h"
-#include "modul.h"
-#include "svgauftrag.h"
+#include "ausgabe/druckauftrag.h"
+#include "ausgabe/modul.h"
+#include "ausgabe/svgauftrag.h"
 
 #include "modulordner.h"
 

@@ -4,7 +4,7 @@
 // leaves in the plot.
 #include "UKosK.h"
 #include "VelorinU.h"
-#include "arbeitsblatt.h"
+#include "ausgabe/arbeitsblatt.h"
 #include "bruchfelder.h"
 #include "kastenprotokoll.h"
 #include "quadratsicht.h"

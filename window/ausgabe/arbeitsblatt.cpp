@@ -1,7 +1,6 @@
 #include "arbeitsblatt.h"
 
 #include "VelorinU.h"
-#include "bahnprotokoll.h"
 #include "schriften.h"
 
 #include <QAbstractButton>
@@ -211,8 +210,7 @@ TArbeitsblatt ArbeitsblattVon(const TForm1& form)
     // The exponent of the roots listed; before a solve the one selected.
     const int n = a.wurzeln.isEmpty() ? form.ComboBoxHochN->currentIndex() + 2 : form.Stand().hochN;
     a.gleichung = QStringLiteral("x") + Hochgestellt(n) + QStringLiteral(" = z2");
-    if (const auto* protokoll = form.findChild<const TBahnprotokoll*>())
-        a.bahn = protokoll->Zeilen();
+    a.bahn = form.Bahnzeilen();
     a.bahnurteil = form.LabelBahnurteil->text();
     return a;
 }

@@ -2,31 +2,31 @@
 // worksheet's table.
 #pragma once
 
-#include "arbeitsblatt.h"
-
-#include <QObject>
+#include "bahnzeile.h"
 
 #include <cstdint>
 #include <vector>
 
 class TForm1;
 
-// A child of the window. It reads the window after every command that starts
-// the orbit or takes a step of it, so each step's row holds the texts the
-// fields showed after it.
-class TBahnprotokoll : public QObject {
-    Q_OBJECT
+// Part of the window. The window calls it at the end of every command that
+// starts the orbit or takes a step of it, so each step's row holds the texts
+// the fields showed after it.
+class TBahnprotokoll {
 public:
-    explicit TBahnprotokoll(TForm1& form);
+    explicit TBahnprotokoll(const TForm1& form) : form_(form) {}
     // Since the last start; the first row is the start value.
     const std::vector<TBahnzeile>& Zeilen() const { return zeilen_; }
 
-private:
-    TBahnzeile Zeile(bool mitBetrag) const;
+    // After "Start" and a zoom, which start the orbit anew.
     void NachStart();
+    // After "Iteriere".
     void NachSchritt();
 
-    TForm1& form_;
+private:
+    TBahnzeile Zeile(bool mitBetrag) const;
+
+    const TForm1& form_;
     std::vector<TBahnzeile> zeilen_;
     std::int32_t n_ = 0;  // the counter of the last row
     std::uint64_t starts_ = 0;  // the start the first row belongs to

@@ -3,17 +3,6 @@
 #include "VelorinU.h"
 #include "zahlanzeige.h"
 
-TBahnprotokoll::TBahnprotokoll(TForm1& form) : QObject(&form), form_(form)
-{
-    // Connected after the window's own handlers, so each runs once the
-    // command has written its texts.
-    for (QAbstractButton* start : {static_cast<QAbstractButton*>(form.ButtonStarteIter),
-             static_cast<QAbstractButton*>(form.SpeedButtonZoomIn),
-             static_cast<QAbstractButton*>(form.SpeedButtonZoomOut)})
-        connect(start, &QAbstractButton::clicked, this, &TBahnprotokoll::NachStart);
-    connect(form.ButtonIteriere, &QAbstractButton::clicked, this, &TBahnprotokoll::NachSchritt);
-}
-
 TBahnzeile TBahnprotokoll::Zeile(bool mitBetrag) const
 {
     return {QString::fromStdString(GanzZuText(form_.Stand().n)),
@@ -49,5 +38,3 @@ void TBahnprotokoll::NachSchritt()
     n_ = form_.Stand().n;
     zeilen_.push_back(Zeile(true));
 }
-
-void TForm1::ProtokolliereBahn() { new TBahnprotokoll(*this); }

@@ -2,6 +2,8 @@
 // A4 pages, for the PDF file and the printer alike.
 #pragma once
 
+#include "bahnzeile.h"
+
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -10,14 +12,6 @@
 
 class QPagedPaintDevice;
 class TForm1;
-
-// One step of the orbit as the window showed it after the step; the start
-// value as a step would have shown it.
-struct TBahnzeile {
-    QString n;  // the counter
-    QString z;  // real and imaginary part as the fields showed them
-    QString betrag;  // the modulus line; empty for the start value
-};
 
 // What the worksheet shows; every number text is the window's own.
 struct TArbeitsblatt {
@@ -32,13 +26,6 @@ struct TArbeitsblatt {
     std::vector<TBahnzeile> bahn;  // since the last "Start"
     QString bahnurteil;  // the orbit's fate in words, as the window shows it
 };
-
-// A complex number from the texts of its parts, as the window's
-// "+ i" and dot between the fields read on paper.
-inline QString KomplexText(const QString& re, const QString& im)
-{
-    return re + QStringLiteral(" + i·") + im;
-}
 
 // The worksheet of the window as it stands now.
 TArbeitsblatt ArbeitsblattVon(const TForm1& form);
