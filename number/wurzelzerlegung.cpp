@@ -84,7 +84,7 @@ public:
     }
 
     // x² + c, both in Montgomery form; written so that nothing wraps.
-    u64 Schritt(u64 x, u64 c) const
+    u64 RhoSchritt(u64 x, u64 c) const
     {
         const u64 q = Mal(x, x);
         return q >= n_ - c ? q - (n_ - c) : q + c;
@@ -164,12 +164,12 @@ u64 Rho(u64 n)
             schritte += 2 * r;
             x = y;
             for (u64 i = 0; i < r; ++i)
-                y = m.Schritt(y, cm);
+                y = m.RhoSchritt(y, cm);
             for (u64 k = 0; k < r && g == 1; k += Block) {
                 ys = y;
                 const u64 bis = std::min(Block, r - k);
                 for (u64 i = 0; i < bis; ++i) {
-                    y = m.Schritt(y, cm);
+                    y = m.RhoSchritt(y, cm);
                     q = m.Mal(q, Abstand(x, y));
                 }
                 g = std::gcd(q, n);
@@ -178,7 +178,7 @@ u64 Rho(u64 n)
         if (g == n) {
             // The block went past the factor: walk it again one step at a time.
             do {
-                ys = m.Schritt(ys, cm);
+                ys = m.RhoSchritt(ys, cm);
                 g = std::gcd(Abstand(x, ys), n);
             } while (g == 1);
         }

@@ -39,7 +39,7 @@ long double WeltY(int p, const TAnsicht& ansicht);
 // ink comes closer than 2 blank pixels to a label of the horizontal one, near
 // the origin, is left out. Uses the current font, as ZeichneKos sets it.
 struct TBeschriftungsplan {
-    int xSchritt = 1, ySchritt = 1;  // k of each axis
+    int xTakt = 1, yTakt = 1;  // k of each axis: every k-th tick labelled
     QStringList xTexte, yTexte;  // the labels drawn, in the order of the ticks
 };
 TBeschriftungsplan PlaneBeschriftung(const TAnsicht& ansicht, long double xscl, long double yscl);

@@ -1,6 +1,6 @@
 // The canvas: drawing state beside the exact raster, and the note of each
 // step for the replay (wiedergabe.cpp). Text and its glyph cache live in
-// schriftbild.cpp, clipping in zuschnitt.cpp.
+// glyphen.cpp, clipping in zuschnitt.cpp.
 //
 // Thin solid lines are rasterised here: Qt's stroker leaves out the pixel at
 // the larger coordinate rather than the end pixel, so a line drawn upwards or
@@ -9,7 +9,7 @@
 // in fixed point and must never see the far-off positions of a runaway orbit.
 #include "canvas.h"
 #include "glyphenschrift.h"
-#include "raster.h"
+#include "malweise.h"
 #include "schriften.h"
 #include "zeichenliste.h"
 #include "zuschnitt.h"
@@ -29,16 +29,17 @@ using Zuschnitt::Endlich;
 using Zuschnitt::Ferne;
 using Zuschnitt::Rand;
 using Zuschnitt::SchneideZu;
-using Zuschnitt::TKasten;
+using Zuschnitt::TRahmen;
 
-using Raster::Einrichten;
-using Raster::PunkteProMeter;
-using Raster::QtMuster;
+using Malweise::Einrichten;
+using Malweise::PunkteProMeter;
+using Malweise::QtMuster;
 
 namespace {
 
-// Ellipses with every corner within this distance go to Qt as they are.
-constexpr long double QtGrenze = 0x1p15L;
+// Ellipses on the image with every corner within this many pixels go to Qt
+// as they are (the replay has a limit of its own in device units).
+constexpr long double BildEllipsenGrenze = 0x1p15L;
 
 // Integer lines up to this size are rasterised with exact integer rounding.
 constexpr long double GanzGrenze = 0x1p40L;
@@ -287,7 +288,7 @@ void TCanvas::Ellipse(long double l, long double t, long double r, long double b
             b > clip_.top() - rand && t < clip_.top() + clip_.height() + rand))
         return;
     NotiereEllipse(l, t, r, b);
-    if (std::max({std::fabs(l), std::fabs(t), std::fabs(r), std::fabs(b)}) > QtGrenze) {
+    if (std::max({std::fabs(l), std::fabs(t), std::fabs(r), std::fabs(b)}) > BildEllipsenGrenze) {
         RiesenEllipse(l, t, r, b);
         Geaendert();
         return;
@@ -381,7 +382,7 @@ void TCanvas::Polygon(const QVector<TPixelPunkt>& ecken)
     if (punkte.isEmpty())
         return;
     const bool duenn = zeug_.stift.breite <= 1 && zeug_.stift.stil == Qt::SolidLine;
-    const TKasten rand = Rand(clip_, zeug_.stift.breite);
+    const TRahmen rand = Rand(clip_, zeug_.stift.breite);
     QVector<TPixelPunkt> innen = punkte;
     if (!std::all_of(innen.cbegin(), innen.cend(), [&](TPixelPunkt p) { return rand.Enthaelt(p); }))
         innen = SchneideZu(rand, std::move(innen));

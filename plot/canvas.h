@@ -124,7 +124,7 @@ public:
     // Points to pixels at 96 dpi, rounded half up: 8 pt -> 11 px.
     static int PunktZuPixel(int pt);
 
-    // One character of a font as Qt draws it, kept per font (schriftbild.cpp).
+    // One character of a font as Qt draws it, kept per font (glyphen.cpp).
     struct TGlyphe;
     // A text laid out once in the current font, so that measuring it and
     // drawing it share one layout.

@@ -143,7 +143,7 @@ bool ZuNah(const QRect& a, const QRect& b)
 
 // The smallest k of 1, 2, 5, 10, 20, 50, ... for which the visible labels of
 // the ticks numbered k, 2k, ... keep their distance along the axis.
-int Schritt(const std::vector<TStrich>& striche, bool horizontal)
+int Takt(const std::vector<TStrich>& striche, bool horizontal)
 {
     std::vector<QRect> tinte;
     for (long long k = 1;; k *= 10)
@@ -178,7 +178,7 @@ int Schritt(const std::vector<TStrich>& striche, bool horizontal)
 // Both axes' ticks with the labels to draw marked.
 struct TTeilung {
     std::vector<TStrich> x, y;
-    int xSchritt = 1, ySchritt = 1;
+    int xTakt = 1, yTakt = 1;
     std::vector<bool> xBeschriftet, yBeschriftet;
 };
 
@@ -187,17 +187,17 @@ TTeilung Plane(const TAnsicht& a, long double xscl, long double yscl)
     TTeilung t;
     t.x = Striche(a, xscl, true);
     t.y = Striche(a, yscl, false);
-    t.xSchritt = Schritt(t.x, true);
-    t.ySchritt = Schritt(t.y, false);
+    t.xTakt = Takt(t.x, true);
+    t.yTakt = Takt(t.y, false);
     std::vector<QRect> xTinte;
     for (const TStrich& s : t.x) {
-        const bool beschriftet = s.nummer % t.xSchritt == 0;
+        const bool beschriftet = s.nummer % t.xTakt == 0;
         t.xBeschriftet.push_back(beschriftet);
         if (beschriftet && s.sichtbar)
             xTinte.push_back(s.marke.tinte);
     }
     for (const TStrich& s : t.y) {
-        const bool beschriftet = s.nummer % t.ySchritt == 0 &&
+        const bool beschriftet = s.nummer % t.yTakt == 0 &&
             !(s.sichtbar && std::any_of(xTinte.cbegin(), xTinte.cend(), [&](const QRect& r) {
                 return ZuNah(s.marke.tinte, r);
             }));
@@ -232,8 +232,8 @@ TBeschriftungsplan PlaneBeschriftung(const TAnsicht& ansicht, long double xscl, 
 {
     const TTeilung t = Plane(ansicht, xscl, yscl);
     TBeschriftungsplan plan;
-    plan.xSchritt = t.xSchritt;
-    plan.ySchritt = t.ySchritt;
+    plan.xTakt = t.xTakt;
+    plan.yTakt = t.yTakt;
     for (std::size_t i = 0; i < t.x.size(); ++i)
         if (t.xBeschriftet[i] && t.x[i].sichtbar)
             plan.xTexte << t.x[i].marke.satz.text;

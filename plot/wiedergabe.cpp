@@ -14,7 +14,7 @@
 // narrowed (or widened) to the width of its box, so a label stays centred on
 // its tick and a right-aligned one ends where it ends on the raster.
 #include "canvas.h"
-#include "raster.h"
+#include "malweise.h"
 #include "zeichenliste.h"
 #include "zuschnitt.h"
 
@@ -33,8 +33,9 @@ namespace {
 using TArt = TZeichenschritt::TArt;
 
 // Ellipses whose box reaches farther than this many device units go to Qt as
-// polygons cut to the surface: its fixed point cannot hold them.
-constexpr double QtGrenze = 0x1p20;
+// polygons cut to the surface: its fixed point cannot hold them. (The image
+// itself draws with a limit of its own in pixels, BildEllipsenGrenze.)
+constexpr double WiedergabeEllipsenGrenze = 0x1p20;
 constexpr int RiesenEcken = 8192;
 
 int Breite(int stiftBreite, qreal skala)
@@ -52,7 +53,7 @@ QPen QtStift(const TZeichenschritt& s, qreal skala)
 
 QBrush QtPinsel(const TZeichenschritt& s)
 {
-    return QBrush(s.zeug.pinsel.farbe, Raster::QtMuster(s.zeug.pinsel.stil));
+    return QBrush(s.zeug.pinsel.farbe, Malweise::QtMuster(s.zeug.pinsel.stil));
 }
 
 // The clear of the whole surface in white, where a picture under the
@@ -118,7 +119,7 @@ void ZeichneEllipse(QPainter& maler, const TZeichenschritt& s, qreal skala, cons
     maler.setPen(QtStift(s, skala));
     maler.setBrush(QtPinsel(s));
     if (std::max({std::fabs(s.a), std::fabs(s.b), std::fabs(s.c), std::fabs(s.d)}) * skala <=
-        QtGrenze) {
+        WiedergabeEllipsenGrenze) {
         const QRectF kasten(s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala);
         // The outline lies inside the box, as on the raster.
         maler.drawEllipse(kasten.adjusted(w / 2, w / 2, -w / 2, -w / 2));

@@ -9,7 +9,7 @@
 
 namespace Zuschnitt {
 
-TKasten Rand(const QRect& clip, int stiftBreite)
+TRahmen Rand(const QRect& clip, int stiftBreite)
 {
     const long double rand = 16.0L + 2.0L * std::max(stiftBreite, 1);
     return {clip.left() - rand,
@@ -24,7 +24,7 @@ TPixelPunkt Endlich(TPixelPunkt p) { return {Endlich(p.x), Endlich(p.y)}; }
 
 long double Ferne(TPixelPunkt p) { return std::fabs(p.x) + std::fabs(p.y); }
 
-bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b)
+bool SchneideZu(const TRahmen& k, TPixelPunkt& a, TPixelPunkt& b)
 {
     const bool umgekehrt = Ferne(a) > Ferne(b);
     const TPixelPunkt p = umgekehrt ? b : a;
@@ -78,7 +78,7 @@ TPixelPunkt SchnittZeile(TPixelPunkt a, TPixelPunkt b, long double y)
 
 }  // namespace
 
-QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken)
+QVector<TPixelPunkt> SchneideZu(const TRahmen& k, QVector<TPixelPunkt> ecken)
 {
     auto schneide = [&ecken](auto innen, auto schnitt) {
         QVector<TPixelPunkt> rest;

@@ -10,7 +10,7 @@
 
 namespace Zuschnitt {
 
-struct TKasten {
+struct TRahmen {
     long double links, oben, rechts, unten;
     bool Enthaelt(TPixelPunkt p) const
     {
@@ -20,7 +20,7 @@ struct TKasten {
 
 // The clip rectangle widened by a margin: whatever is cut off there (a wide
 // pen's end, the new edge of a clipped polygon) stays out of sight.
-TKasten Rand(const QRect& clip, int stiftBreite);
+TRahmen Rand(const QRect& clip, int stiftBreite);
 
 // An infinite position (a quotient that overflowed) keeps its side but gets
 // a finite size, so that the direction towards it stays defined.
@@ -32,8 +32,8 @@ TPixelPunkt Endlich(TPixelPunkt p);
 long double Ferne(TPixelPunkt p);
 
 // The segment a-b cut to the box; false when nothing is left.
-bool SchneideZu(const TKasten& k, TPixelPunkt& a, TPixelPunkt& b);
+bool SchneideZu(const TRahmen& k, TPixelPunkt& a, TPixelPunkt& b);
 // The polygon cut to the box, one side after the other.
-QVector<TPixelPunkt> SchneideZu(const TKasten& k, QVector<TPixelPunkt> ecken);
+QVector<TPixelPunkt> SchneideZu(const TRahmen& k, QVector<TPixelPunkt> ecken);
 
 }  // namespace Zuschnitt

@@ -37,7 +37,7 @@ void Zoome(TForm1& form, long double xmax)
 }
 
 // One step of the orbit: a green line from the pen's position, a red dot.
-void ZeichneSchritt(TForm1& form, long double x, long double y)
+void ZeichneBahnschritt(TForm1& form, long double x, long double y)
 {
     const TArbeitsstand& s = form.Stand();
     ZeichenCanvas->SetzeStiftFarbe(Farbe::Gruen);
@@ -94,7 +94,7 @@ void TForm1::ButtonIteriereClick()
             s.n = Naechstes(s.n);
             LabelN->setText(ZaehlerText(s.n));
             SchreibeBetragDezimal();
-            ZeichneSchritt(*this, s.zD.Re, s.zD.Im);
+            ZeichneBahnschritt(*this, s.zD.Re, s.zD.Im);
         } else {
             s.zB = KBAdd(KBMul(s.zB, s.zB), s.z2B);
             // With fractions the step writes a blank on each side of the "/".
@@ -109,7 +109,7 @@ void TForm1::ButtonIteriereClick()
             }
             const long double x = BruchZuZahl(s.zB.Re);
             const long double y = BruchZuZahl(s.zB.Im);
-            ZeichneSchritt(*this, x, y);
+            ZeichneBahnschritt(*this, x, y);
         }
     });
     bahnprotokoll_.NachSchritt();

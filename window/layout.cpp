@@ -3,7 +3,7 @@
 #include "VelorinU.h"
 #include "mandelbrotkarte.h"
 #include "farben.h"
-#include "glyphen.h"
+#include "knopfbilder.h"
 #include "rechenarten.h"
 #include "schriften.h"
 
@@ -202,7 +202,7 @@ QGroupBox* NeueRadioGruppe(QWidget* eltern,
     return gruppe;
 }
 
-QToolButton* NeuerGlyphKnopf(QWidget* eltern,
+QToolButton* NeuerBildknopf(QWidget* eltern,
     const char* name,
     int links,
     int oben,
@@ -380,12 +380,12 @@ void TForm1::ErzeugeSteuerelemente()
     Editxscl = NeuesEdit(GroupBoxGrafik, "Editxscl", 126, 23, 43, 23, QStringLiteral("0,5"), Schrift(Arial, 12, fett));
     Labelyscl = NeuesLabel(GroupBoxGrafik, "Labelyscl", 175, 26, 30, 15, QStringLiteral("yscl="), Schrift(Arial, 12, fett));
     Edityscl = NeuesEdit(GroupBoxGrafik, "Edityscl", 206, 23, 43, 23, QStringLiteral("0,5"), Schrift(Arial, 12, fett));
-    SpeedButtonZoomOut = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonZoomOut", 282, 16, Glyphen::LupeMinus(),
+    SpeedButtonZoomOut = NeuerBildknopf(GroupBoxGrafik, "SpeedButtonZoomOut", 282, 16, Knopfbilder::LupeMinus(),
                                          QStringLiteral("Grafikbereich größer"));
-    SpeedButtonZoomIn = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonZoomIn", 306, 16, Glyphen::LupePlus(),
+    SpeedButtonZoomIn = NeuerBildknopf(GroupBoxGrafik, "SpeedButtonZoomIn", 306, 16, Knopfbilder::LupePlus(),
                                         QStringLiteral("Grafikbereich kleiner"));
-    SpeedButton1 = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButton1", 338, 16, Glyphen::Klemmbrett());
-    SpeedButtonGrafikReset = NeuerGlyphKnopf(GroupBoxGrafik, "SpeedButtonGrafikReset", 370, 16, Glyphen::Kreuz());
+    SpeedButton1 = NeuerBildknopf(GroupBoxGrafik, "SpeedButton1", 338, 16, Knopfbilder::Klemmbrett());
+    SpeedButtonGrafikReset = NeuerBildknopf(GroupBoxGrafik, "SpeedButtonGrafikReset", 370, 16, Knopfbilder::Kreuz());
     PaintBox1 = Neu<TPaintBox>(GroupBoxGrafik, "PaintBox1", 10, 50, 380, 380);
     PaintBox1->setFocusPolicy(Qt::NoFocus);
     // clang-format on

@@ -22,7 +22,7 @@ constexpr long double XMin = -2.25L, XMax = 0.75L, YMin = -1.5L, YMax = 1.5L;
 
 // The step between pixel centres along a side of n pixels; a single pixel
 // lies on the view's first edge, as in the set library's grid.
-long double Schritt(long double spanne, int pixel)
+long double Pixelabstand(long double spanne, int pixel)
 {
     return pixel > 1 ? spanne / static_cast<long double>(pixel - 1) : 0.0L;
 }
@@ -126,8 +126,8 @@ std::optional<QPoint> TMandelbrotKarte::KreuzPixel() const
 {
     if (!kreuz_)
         return std::nullopt;
-    const long double dx = Schritt(XMax - XMin, width());
-    const long double dy = Schritt(YMax - YMin, height());
+    const long double dx = Pixelabstand(XMax - XMin, width());
+    const long double dy = Pixelabstand(YMax - YMin, height());
     const auto pixel = [](long double abstand, long double schritt) {
         return schritt > 0.0L ? static_cast<int>(std::lround(abstand / schritt)) : 0;
     };

@@ -2,7 +2,7 @@
 // no module folder is): PNG still saves; an SVG save and a print each show
 // the German error box naming the file and the missing module, and leave
 // no file behind.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "modulordner.h"
 #include "testeinstellungen.h"
 

@@ -409,8 +409,8 @@ private slots:
     {
         QTest::addColumn<TFall>("fall");
         QTest::addColumn<bool>("raster");
-        QTest::addColumn<int>("xSchritt");
-        QTest::addColumn<int>("ySchritt");
+        QTest::addColumn<int>("xTakt");
+        QTest::addColumn<int>("yTakt");
         QTest::addColumn<QString>("xTexte");
         QTest::addColumn<QString>("yTexte");
         // In drawing order: the negative run outwards, then the positive one.
@@ -496,8 +496,8 @@ private slots:
     {
         QFETCH(TFall, fall);
         QFETCH(bool, raster);
-        QFETCH(int, xSchritt);
-        QFETCH(int, ySchritt);
+        QFETCH(int, xTakt);
+        QFETCH(int, yTakt);
         QFETCH(QString, xTexte);
         QFETCH(QString, yTexte);
         const TFall& a = fall;
@@ -508,8 +508,8 @@ private slots:
         canvas->SetzeSchriftFarbe(Farbe::Schwarz);
         canvas->SetzeStiftFarbe(Farbe::Schwarz);
         const TBeschriftungsplan plan = PlaneBeschriftung(a.Ansicht(), a.xscl, a.yscl);
-        QCOMPARE(plan.xSchritt, xSchritt);
-        QCOMPARE(plan.ySchritt, ySchritt);
+        QCOMPARE(plan.xTakt, xTakt);
+        QCOMPARE(plan.yTakt, yTakt);
         QCOMPARE(plan.xTexte.join(QLatin1Char(' ')), xTexte);
         QCOMPARE(plan.yTexte.join(QLatin1Char(' ')), yTexte);
 
@@ -525,7 +525,7 @@ private slots:
             QString text = QString::fromStdString(ZahlZuText(t));
             if (!text.contains(','))
                 text += QStringLiteral(",0");
-            if (nummer % (horizontal ? xSchritt : ySchritt) != 0 ||
+            if (nummer % (horizontal ? xTakt : yTakt) != 0 ||
                 !(horizontal ? xErwartet : yErwartet).contains(text))
                 return;
             ZeichneBeschriftung(c, r, horizontal, t);

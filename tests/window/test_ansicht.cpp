@@ -1,8 +1,8 @@
 // The view controls of the plot: tick-spacing fields, grid, reset, clipboard
 // and the four glyph buttons.
 #include "VelorinU.h"
-#include "glyphen.h"
-#include "kastenprotokoll.h"
+#include "knopfbilder.h"
+#include "fenstertest.h"
 #include "pixel.h"
 
 #include <QApplication>
@@ -225,10 +225,10 @@ private slots:
     // arrow, cross.
     void Glyphenbilder()
     {
-        const QImage minus = Glyphen::LupeMinus().toImage();
-        const QImage plus = Glyphen::LupePlus().toImage();
-        const QImage brett = Glyphen::Klemmbrett().toImage();
-        const QImage kreuz = Glyphen::Kreuz().toImage();
+        const QImage minus = Knopfbilder::LupeMinus().toImage();
+        const QImage plus = Knopfbilder::LupePlus().toImage();
+        const QImage brett = Knopfbilder::Klemmbrett().toImage();
+        const QImage kreuz = Knopfbilder::Kreuz().toImage();
         QCOMPARE(minus.size(), QSize(22, 22));
         QCOMPARE(plus.size(), QSize(22, 22));
         QCOMPARE(brett.size(), QSize(24, 24));

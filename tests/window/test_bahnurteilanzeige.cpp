@@ -1,6 +1,6 @@
 // The orbit's fate in words under the iteration's buttons: the verdicts of
 // both methods through the window, an overflow, "z = 0" and the worksheet.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "testeinstellungen.h"
 
 #include "ausgabe/arbeitsblatt.h"

@@ -2,7 +2,7 @@
 // fields, modulus line, overflow messages and error boxes.
 #include "VelorinU.h"
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // whole and stays clear of the field to its right, and every label has the
 // layout's width where its text fits in it.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

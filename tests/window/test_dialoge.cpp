@@ -1,7 +1,7 @@
 // The modal boxes: the error text with its full stop, the application title,
 // and the real message and error boxes behind the seam.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QApplication>
 #include <QMessageBox>

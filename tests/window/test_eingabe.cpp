@@ -2,7 +2,7 @@
 // after a real exit, and the focus losses that are no exit.
 #include "VelorinU.h"
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,17 +53,6 @@ class TestEingabe : public Fenstertest {
     Q_OBJECT
 
     QLineEdit* Feld(const QString& name) const { return form->findChild<QLineEdit*>(name); }
-
-    // The user types into the field and leaves it with Tab; afterwards the
-    // event loop runs, so that a focus given back has arrived.
-    void TippeUndVerlasse(QLineEdit* feld, const QString& text)
-    {
-        feld->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QApplication::focusWidget(), feld);
-        feld->setText(text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-        QTest::qWait(20);
-    }
 
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }
@@ -177,7 +166,7 @@ private slots:
         QFETCH(QString, zaehlerText);
         QFETCH(QString, nennerText);
         form->Stand().z1B.Re = TBruch{11, 13};
-        TippeUndVerlasse(form->Editz1Re, text);
+        TippeUndDruecke(form->Editz1Re, text, Qt::Key_Tab);
         QCOMPARE(AlsPaar(form->Stand().z1B.Re), Bruch(zaehler, nenner));
         QCOMPARE(QString::fromStdString(form->Stand().zaehlerText), zaehlerText);
         QCOMPARE(QString::fromStdString(form->Stand().nennerText), nennerText);
@@ -197,7 +186,7 @@ private slots:
     {
         QFETCH(QString, feld);
         const TArbeitsstand vorher = form->Stand();
-        TippeUndVerlasse(Feld(feld), QStringLiteral("4/9"));
+        TippeUndDruecke(Feld(feld), QStringLiteral("4/9"), Qt::Key_Tab);
         QCOMPARE(AlsPaar(Ziel(*form, feld)), Bruch(4, 9));
         QVERIFY(QApplication::focusWidget() != Feld(feld));
         // The five other parts are unchanged.
@@ -260,7 +249,7 @@ private slots:
     void ZweiFehlerhafteFelder()
     {
         form->Editz1Im->setText(QStringLiteral("y"));
-        TippeUndVerlasse(form->Editz1Re, QStringLiteral("x"));
+        TippeUndDruecke(form->Editz1Re, QStringLiteral("x"), Qt::Key_Tab);
         QTest::qWait(50);
         QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
         QCOMPARE(QString::fromStdString(form->Stand().zaehlerText), QStringLiteral("x"));
@@ -270,7 +259,7 @@ private slots:
     // A glyph button takes no focus, so it works while a field cannot be left.
     void GlyphKnopfBeiFehlerhaftemFeld()
     {
-        TippeUndVerlasse(form->Editz1Re, QStringLiteral("x"));
+        TippeUndDruecke(form->Editz1Re, QStringLiteral("x"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
         QTest::mouseClick(form->SpeedButtonGrafikReset, Qt::LeftButton);
         QTest::qWait(20);
@@ -309,7 +298,7 @@ private slots:
             ? form->OpGruppe->button(2)
             : form->findChild<QWidget*>(steuerelement);
         QVERIFY(ziel);
-        TippeUndVerlasse(form->Editz1Re, QStringLiteral("abc"));
+        TippeUndDruecke(form->Editz1Re, QStringLiteral("abc"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Editz1Re);
         QVERIFY(!form->FeldHaeltFokus());
         const QStringList vorher = Sichtbares(*form);
@@ -363,7 +352,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(int, taste);
         QLineEdit* edit = Feld(feld);
-        TippeUndVerlasse(edit, QStringLiteral("abc"));
+        TippeUndDruecke(edit, QStringLiteral("abc"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), edit);
         const QStringList vorher = Sichtbares(*form);
         for (int mal = 0; mal < 5; ++mal) {

@@ -1,7 +1,7 @@
 // The plot as SVG and the worksheet as PDF, saved and printed: the type by
 // the name's ending, the SVG's texts, the worksheet's texts read back with
 // pdftotext, its pages, and the error box of a failing save or print.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "testeinstellungen.h"
 
 #include "ausgabe/arbeitsblatt.h"

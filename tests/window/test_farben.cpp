@@ -3,7 +3,7 @@
 // 4.5:1, measured on the rendered pixels), and the window looks exactly as
 // under the light palette, in every palette group.
 #include "farben.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QApplication>
 #include <QGroupBox>

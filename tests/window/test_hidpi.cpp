@@ -4,7 +4,7 @@
 // picture stays the 380 × 380 raster.
 #include "VelorinU.h"
 #include "fensterort.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "pixel.h"
 
 #include <QApplication>

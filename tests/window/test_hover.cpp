@@ -1,7 +1,7 @@
 // Hover coordinates: while the mouse rests over the plot, a tooltip tells
 // the world point under it. Reading it draws nothing and changes no state.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "zeigerort.h"
 
 #include <QApplication>

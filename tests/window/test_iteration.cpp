@@ -1,7 +1,7 @@
 // The iteration z(n+1) = z(n)² + z2 through the real window: texts, counter,
 // modulus line, messages, errors and the orbit's pixels.
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "pixel.h"
 
 #include "UKosK.h"

@@ -4,7 +4,7 @@
 #include "VelorinU.h"
 #include "bruchfelder.h"
 #include "juliarechner.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "mandelbrotkarte.h"
 #include "mengenfarben.h"
 

@@ -2,7 +2,7 @@
 // opens as it is, at its place, without scroll bars; on a smaller screen it
 // takes the available area and the fixed form scrolls inside.
 #include "fensterort.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 // into its texts. Without that locale the test fails instead of passing by
 // the "C" locale.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // The equation solver x^n = z2 through the real window: the list, the view
 // and the drawing order of circle, dots, rays and z2.
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "pixel.h"
 
 #include "UKosK.h"

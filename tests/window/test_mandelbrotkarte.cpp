@@ -2,7 +2,7 @@
 // choose z2 on the hundredths grid, the cross follows z2, the picture shows
 // the set at the screen's resolution and is computed only once painted.
 // Run at scale 1 and, as a second test, on a screen scaled by 2.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "mandelbrotkarte.h"
 #include "pixel.h"
 

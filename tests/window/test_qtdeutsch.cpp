@@ -3,7 +3,7 @@
 // its buttons and its question before a file is replaced. The test runs
 // under LC_ALL=C.UTF-8 and under LC_ALL=de_DE.UTF-8.
 #include "beidialog.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "qtdeutsch.h"
 #include "testeinstellungen.h"
 

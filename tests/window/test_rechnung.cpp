@@ -6,7 +6,7 @@
 #include "VelorinU.h"
 #include "ausgabe/arbeitsblatt.h"
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "quadratsicht.h"
 #include "rechnungsbild.h"
 

@@ -3,7 +3,7 @@
 // A text that does not convert keeps the focus and computes nothing.
 #include "VelorinU.h"
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,20 +24,6 @@ QString Bruchtext(TBruch b)
 
 class TestReturn : public Fenstertest {
     Q_OBJECT
-
-    // The user is in the field, types the text and presses the key; then
-    // the event loop runs, so that a focus given back has arrived.
-    void TippeUndDruecke(QLineEdit* feld, const QString& text, Qt::Key taste)
-    {
-        feld->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QApplication::focusWidget(), feld);
-        feld->selectAll();
-        QTest::keyClick(feld, Qt::Key_Backspace);
-        QTest::keyClicks(feld, text);
-        QCOMPARE(feld->text(), text);
-        QTest::keyClick(feld, taste);
-        QTest::qWait(20);
-    }
 
 private slots:
     void init() { QVERIFY(Beginne(Zeigen::Aktiv)); }

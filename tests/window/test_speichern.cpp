@@ -1,6 +1,6 @@
 // Saving the plot as a picture file: the pixels, the file types, the errors,
 // the remembered folder and the plot's context menu.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "testeinstellungen.h"
 
 #include <QApplication>

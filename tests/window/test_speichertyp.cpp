@@ -2,7 +2,7 @@
 // the list of file types, types a name without an ending and saves; the
 // file gets the type's ending and is written in that type.
 #include "beidialog.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "testeinstellungen.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The window right after start-up: its frame, every control's place, text,
 // font and colour, the tab order, the working state and the first paint.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 #include "pixel.h"
 
 #include <QAbstractButton>

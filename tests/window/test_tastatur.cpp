@@ -2,7 +2,7 @@
 // leaves the window exactly as the mouse click on its control does, also
 // while a field holds the focus; and each control's tooltip and accessible
 // description name its key.
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

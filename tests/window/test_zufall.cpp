@@ -7,7 +7,7 @@
 // VELORIN_ZUFALL_SEED picks the seed (printed, so a failure can be replayed),
 // VELORIN_ZUFALL_AKTIONEN the number of actions.
 #include "VelorinU.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QApplication>

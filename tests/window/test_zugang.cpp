@@ -2,7 +2,7 @@
 // accessibility interface. Every control has a German name; the plot area's
 // description tells what the plot shows after each command.
 #include "bruchfelder.h"
-#include "kastenprotokoll.h"
+#include "fenstertest.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -22,11 +22,11 @@ const QString OrdnerSchluessel = QStringLiteral("Grafik/Ordner");
 
 // Runs one step of the save; when it fails, `fehlernummer` is what it left
 // in errno, read before anything else can change it (0 when it left none).
-template <class Schritt>
-bool Gelingt(Schritt schritt, int& fehlernummer)
+template <class Aufgabe>
+bool Gelingt(Aufgabe aufgabe, int& fehlernummer)
 {
     errno = 0;
-    if (schritt())
+    if (aufgabe())
         return true;
     fehlernummer = errno;
     return false;

@@ -5,6 +5,8 @@
 
 #include "kaesten.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QObject>
 #include <QTest>
 #include <QtGlobal>
@@ -59,6 +61,21 @@ protected:
 
     // What a test class undoes before the window goes (a palette, a tip).
     virtual void Aufraeumen() {}
+
+    // The user clicks into the field, types the text over what it held and
+    // presses the key: Tab leaves the field, Return enters it. Then the
+    // event loop runs, so that a focus given back has arrived.
+    void TippeUndDruecke(QLineEdit* feld, const QString& text, Qt::Key taste)
+    {
+        feld->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), feld);
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClicks(feld, text);
+        QCOMPARE(feld->text(), text);
+        QTest::keyClick(feld, taste);
+        QTest::qWait(20);
+    }
 
     std::unique_ptr<Kastenprotokoll> protokoll;
     std::unique_ptr<TForm1> form;

@@ -3,7 +3,7 @@
 // painter; other text goes to Qt. Each drawn text is noted as a step.
 #include "canvas.h"
 #include "glyphenschrift.h"
-#include "raster.h"
+#include "malweise.h"
 #include "zeichenliste.h"
 
 #include <QFontMetrics>
@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <optional>
 
-using Raster::Einrichten;
-using Raster::PunkteProMeter;
+using Malweise::Einrichten;
+using Malweise::PunkteProMeter;
 
 TCanvas::TSchriftMitGlyphen& TCanvas::GlyphenSchrift() const
 {

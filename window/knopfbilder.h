@@ -1,9 +1,9 @@
-// The pictures of the four glyph buttons of the plot, drawn once at start.
+// The pictures of the plot's four picture buttons, drawn once at start.
 #pragma once
 
 #include <QPixmap>
 
-namespace Glyphen {
+namespace Knopfbilder {
 // 22 x 22: a magnifying glass with a red minus sign in a blue frame.
 QPixmap LupeMinus();
 // 22 x 22: the same magnifying glass with a red plus sign.
@@ -12,4 +12,4 @@ QPixmap LupePlus();
 QPixmap Klemmbrett();
 // 20 x 20: a red cross.
 QPixmap Kreuz();
-}  // namespace Glyphen
+}  // namespace Knopfbilder

@@ -1,4 +1,4 @@
-#include "glyphen.h"
+#include "knopfbilder.h"
 #include "plotfarben.h"
 
 #include <QPainter>
@@ -46,7 +46,7 @@ QPixmap Lupe(bool plus)
 
 }  // namespace
 
-namespace Glyphen {
+namespace Knopfbilder {
 
 QPixmap LupeMinus() { return Lupe(false); }
 
@@ -92,4 +92,4 @@ QPixmap Kreuz()
     return bild;
 }
 
-}  // namespace Glyphen
+}  // namespace Knopfbilder

@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-namespace Raster {
+namespace Malweise {
 
 inline constexpr int PunkteProMeter = 3780;  // 96 dpi
 
@@ -30,4 +30,4 @@ inline Qt::BrushStyle QtMuster(TPinselStil stil)
     return Qt::NoBrush;
 }
 
-}  // namespace Raster
+}  // namespace Malweise
