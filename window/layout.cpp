@@ -1,9 +1,9 @@
 // The window as the user sees it: every control with its place, text, font,
 // colour and tab order, and the wiring of the handlers.
 #include "VelorinU.h"
-#include "mandelbrotkarte.h"
 #include "farben.h"
 #include "knopfbilder.h"
+#include "mandelbrotkarte.h"
 #include "rechenarten.h"
 #include "schriften.h"
 

@@ -1,8 +1,8 @@
 // The view controls of the plot: tick-spacing fields, grid, reset, clipboard
-// and the four glyph buttons.
+// and the four picture buttons.
 #include "VelorinU.h"
-#include "knopfbilder.h"
 #include "fenstertest.h"
+#include "knopfbilder.h"
 #include "pixel.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // box is unticked, and a note instead of a wrong picture at deep zoom.
 #include "VelorinU.h"
 #include "bruchfelder.h"
-#include "juliarechner.h"
 #include "fenstertest.h"
+#include "juliarechner.h"
 #include "mandelbrotkarte.h"
 #include "mengenfarben.h"
 
