@@ -45,7 +45,7 @@ void TJuliaRechner::Fordere(const TJuliaWunsch& wunsch)
     // Started by the first wish, so that nothing runs before the box is
     // first ticked.
     if (!arbeiter_.joinable())
-        arbeiter_ = std::jthread([this](std::stop_token ende) { Arbeite(ende); });
+        arbeiter_ = std::jthread([this](const std::stop_token& ende) { Arbeite(ende); });
     wecker_.notify_one();
 }
 
@@ -59,7 +59,7 @@ void TJuliaRechner::Verwirf()
     auftrag_.reset();
 }
 
-void TJuliaRechner::Arbeite(std::stop_token ende)
+void TJuliaRechner::Arbeite(const std::stop_token& ende)
 {
     while (true) {
         TAuftrag auftrag;

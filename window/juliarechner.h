@@ -48,7 +48,7 @@ private:
         std::uint64_t nummer;
         std::stop_token halt;
     };
-    void Arbeite(std::stop_token ende);
+    void Arbeite(const std::stop_token& ende);
     void Liefere(std::uint64_t nummer, const TJuliaWunsch& wunsch, std::vector<QImage> bilder);
 
     std::function<void(std::vector<QImage>)> fertig_;
