@@ -8,8 +8,6 @@
 
 #include "UFraktalK.h"
 
-#include <cmath>
-
 namespace {
 
 // The column of the box, the map and the note below it.
