@@ -186,11 +186,11 @@ void TCanvas::WiedergebenAb(QPainter& maler, qreal skala, std::size_t ab) const
         case TArt::Fuellung: {
             const QRectF flaeche(
                 s.a * skala, s.b * skala, (s.c - s.a) * skala, (s.d - s.b) * skala);
-            const QImage* unten =
-                IstLoeschung(s, clip_) ? Hintergrund(GeraetePixel(flaeche)) : nullptr;
+            const QSize pixel = GeraetePixel(flaeche);
+            const QImage* unten = IstLoeschung(s, clip_) ? Hintergrund(pixel) : nullptr;
             if (!unten)
                 maler.fillRect(flaeche, QtPinsel(s));
-            else if (unten->size() == GeraetePixel(flaeche))
+            else if (unten->size() == pixel)
                 maler.drawImage(flaeche.topLeft(), *unten);  // one of its pixels per device pixel
             else
                 maler.drawImage(flaeche, *unten);

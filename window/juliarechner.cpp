@@ -20,28 +20,26 @@ TJuliaRechner::~TJuliaRechner()
 
 void TJuliaRechner::Fordere(const TJuliaWunsch& wunsch)
 {
-    if (offen_ && offenerWunsch_ == wunsch)
+    if (offenerWunsch_ == wunsch)
         return;
     ++gefordert_;
+    const bool geliefert = geliefert_ == wunsch;
     {
         std::lock_guard lock(sperre_);
         laufend_.request_stop();
         auftrag_.reset();
+        if (!geliefert) {
+            laufend_ = std::stop_source();
+            auftrag_ = TAuftrag{wunsch, gefordert_, laufend_.get_token()};
+        }
     }
-    if (geliefert_ == wunsch) {
-        offen_ = false;
+    if (geliefert) {
         offenerWunsch_.reset();
         if (fertig_)
             fertig_(gelieferteBilder_);
         return;
     }
-    offen_ = true;
     offenerWunsch_ = wunsch;
-    {
-        std::lock_guard lock(sperre_);
-        laufend_ = std::stop_source();
-        auftrag_ = TAuftrag{wunsch, gefordert_, laufend_.get_token()};
-    }
     // Started by the first wish, so that nothing runs before the box is
     // first ticked.
     if (!arbeiter_.joinable())
@@ -52,7 +50,6 @@ void TJuliaRechner::Fordere(const TJuliaWunsch& wunsch)
 void TJuliaRechner::Verwirf()
 {
     ++gefordert_;
-    offen_ = false;
     offenerWunsch_.reset();
     std::lock_guard lock(sperre_);
     laufend_.request_stop();
@@ -105,7 +102,6 @@ void TJuliaRechner::Liefere(
 {
     if (nummer != gefordert_)
         return;
-    offen_ = false;
     offenerWunsch_.reset();
     geliefert_ = wunsch;
     gelieferteBilder_ = std::move(bilder);

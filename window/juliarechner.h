@@ -40,7 +40,7 @@ public:
     // Abandons the wish: nothing is delivered until the next Fordere.
     void Verwirf();
     // Whether a wish is still being computed.
-    bool Rechnet() const { return offen_; }
+    bool Rechnet() const { return offenerWunsch_.has_value(); }
 
 private:
     struct TAuftrag {
@@ -54,8 +54,7 @@ private:
     std::function<void(std::vector<QImage>)> fertig_;
     // GUI thread only.
     std::uint64_t gefordert_ = 0;  // the number of the newest wish
-    bool offen_ = false;
-    std::optional<TJuliaWunsch> offenerWunsch_;
+    std::optional<TJuliaWunsch> offenerWunsch_;  // being computed
     std::optional<TJuliaWunsch> geliefert_;
     std::vector<QImage> gelieferteBilder_;
     // Shared with the worker.

@@ -2,6 +2,7 @@
 // readable, and the picture shows exactly where the surface has the white
 // of its clear, on the screen, in copies and in the replay at any scale.
 #include "UKosK.h"
+#include "kontrast.h"
 #include "mengenfarben.h"
 #include "paintbox.h"
 
@@ -12,24 +13,6 @@
 #include <memory>
 
 namespace {
-
-// Relative luminance and contrast ratio of two colours, as the accessibility
-// guidelines define them.
-double Leuchtdichte(QRgb farbe)
-{
-    const auto linear = [](int kanal) {
-        const double c = kanal / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(farbe)) + 0.7152 * linear(qGreen(farbe)) +
-        0.0722 * linear(qBlue(farbe));
-}
-
-double Kontrast(QRgb a, QRgb b)
-{
-    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A picture whose every pixel differs from its neighbours and from every
 // colour the plot draws with.

@@ -4,6 +4,7 @@
 // under the light palette, in every palette group.
 #include "farben.h"
 #include "fenstertest.h"
+#include "kontrast.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -56,23 +57,6 @@ QPalette DunklePalette()
         p.setColor(g, QPalette::LinkVisited, QColor(200, 120, 255));
     }
     return p;
-}
-
-// WCAG 2: relative luminance of an sRGB colour and the contrast ratio.
-double Leuchtdichte(QRgb farbe)
-{
-    auto linear = [](int kanal) {
-        const double c = kanal / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(farbe)) + 0.7152 * linear(qGreen(farbe)) +
-        0.0722 * linear(qBlue(farbe));
-}
-
-double Kontrast(QRgb a, QRgb b)
-{
-    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The application palette changes as a platform theme changes it; the
